@@ -1,0 +1,23 @@
+#include "editors/choicerow.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "shell/colors.h"
+#include "shell/state.h"
+
+void choiceRow(int startColumn, int row, const ChoiceRowTexts& rowTexts, int markColumn,
+               int markRow, const TextBase& digit, TextBase& setting,
+               void (*redrawDependents)()) {
+    mouseHide();
+    writeAt(startColumn, row, rowTexts.first);
+    if (rowTexts.second != nullptr) writeAt(startColumn, row + 1, rowTexts.second);
+    setBackground(black);
+    gotoXY(markColumn, markRow);
+    writeChar(' ');
+    writeText(digit);
+    writeChar(' ');
+    setBackground(red);
+    setTextColor(valueColor);
+    setting.assign(digit);
+    if (redrawDependents != nullptr) redrawDependents();
+    mouseShow();
+}

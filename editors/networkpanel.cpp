@@ -1,0 +1,116 @@
+#include "editors/networkpanel.h"
+#include "editors/choicerow.h"
+#include "platform/screen.h"
+#include "settings/defaults.h"
+#include "settings/settings.h"
+#include "shell/colors.h"
+#include "shell/state.h"
+
+namespace {
+constexpr int firstColumn = 41;
+constexpr int lastColumn = 79;
+constexpr int firstRow = 4;
+constexpr int lastRow = 10;
+constexpr int labelColumn = 42;
+
+struct Label {
+    int row;
+    const char* text;
+};
+
+constexpr Label serialLabels[] = {{6, "COM Port"}};
+constexpr Label modemLabels[] = {{6, "COM Port"},
+                                 {7, "Connect method"},
+                                 {8, "Dial method"},
+                                 {9, "Call Waiting sequenz"},
+                                 {10, "Call number"}};
+// The players label ends in maxPlayers, so it is written apart.
+constexpr Label ipxLabels[] = {{6, "IPX port number"}};
+
+struct Shown {
+    const char* value;
+    const char* text;
+};
+
+// After the panel's repairs every value is one of these.
+constexpr Shown dialMethods[] = {{"T", " Tone"}, {"P", "Pulse"}};
+constexpr Shown connectMethods[] = {
+    {"DIAL", "             Call"}, {"ANSWER", "    Wait for call"}, {"", "Already connected"}};
+
+template <int Count>
+void writeShown(int column, int row, const TextBase& value, const Shown (&ring)[Count]) {
+    for (const Shown& shown : ring)
+        if (value == shown.value) writeAt(column, row, shown.text);
+}
+
+void blankPanel() {
+    setTextColor(yellow);
+    setBackground(red);
+    for (int column = firstColumn; column <= lastColumn; ++column)
+        for (int row = firstRow; row <= lastRow; ++row) {
+            gotoXY(column, row);
+            writeChar(' ');
+        }
+}
+
+template <int Count>
+void drawTitleAndLabels(const char* title, const Label (&labels)[Count]) {
+    setTextColor(blue);
+    setBackground(lightGrey);
+    writeAt(labelColumn, firstRow, title);
+    setTextColor(yellow);
+    setBackground(red);
+    for (const Label& label : labels) writeAt(labelColumn, label.row, label.text);
+}
+
+void drawModemValues() {
+    setTextColor(valueColor);
+    writeShown(74, 8, settings.dialMethod, dialMethods);
+    gotoXY(62, 10);
+    if (settings.callNumber.isEmpty())
+        writeRightAligned("<none>", 17);
+    else
+        writeRightAligned(settings.callNumber, 17);
+    if (settings.callWaitingSeq.isEmpty()) {
+        writeAt(73, 9, "<none>");
+    } else {
+        gotoXY(74, 9);
+        writeRightAligned(settings.callWaitingSeq, 5);
+    }
+    writeShown(62, 7, settings.modemConnect, connectMethods);
+}
+
+// The mark of port k starts at column 68 + 3(k - 1).
+void drawComPortRow() {
+    int port = settings.comPort[0] - '0';
+    choiceRow(68, 6, {" 1  2  3  4 "}, 68 + 3 * (port - 1), 6, settings.comPort,
+              settings.comPort);
+}
+
+void drawIpxPanel() {
+    drawTitleAndLabels("         IPX Network Options         ", ipxLabels);
+    gotoXY(labelColumn, 7);
+    writeText("Number of players (2-");
+    writeNumber(maxPlayers);
+    writeChar(')');
+    setTextColor(valueColor);
+    writeAt(78, 7, settings.players);
+    gotoXY(74, 6);
+    writeRightAligned(settings.ipxPort, 5);
+}
+}  // namespace
+
+void drawNetworkPanel() {
+    applyNetworkRules();
+    blankPanel();
+    bool serial = settings.networkDevice == "Serial";
+    bool modem = settings.networkDevice == "Modem";
+    if (serial) drawTitleAndLabels("         Serial Cable Options        ", serialLabels);
+    if (modem) {
+        drawTitleAndLabels("            Modem Options            ", modemLabels);
+        drawModemValues();
+    }
+    setTextColor(valueColor);
+    if (serial || modem) drawComPortRow();
+    if (settings.networkDevice == "IPX Network") drawIpxPanel();
+}

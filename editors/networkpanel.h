@@ -1,0 +1,6 @@
+#pragma once
+// The network panel, columns 41-79 of rows 4-10: the options of the chosen
+// networking device only. Drawn with the main screen and after every change
+// of the device; repairs the device's values that are out of their range.
+// Leaves the colours at valueColor on red.
+void drawNetworkPanel();

@@ -1,0 +1,19 @@
+#include "platform/breakcheck.h"
+#include "platform/backend.h"
+#include "platform/dos.h"
+#include "platform/screen.h"
+
+namespace {
+bool breakChecking = true;
+}
+
+void setBreakChecking(bool on) { breakChecking = on; }
+
+void checkBreak() {
+    if (!backendBreakPressed() || !breakChecking) return;
+    breakChecking = false;  // the message itself is a screen operation
+    backendFlushKeys();
+    writeText("^C");
+    writeLineBreak();
+    exitProgram(255);
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/text.h"
+
+struct Date {
+    int year, month, day;
+};
+
+Date today();
+// The current directory of the current drive: drive letter, colon, backslash
+// and path; a root ends with its backslash.
+void currentDirectory(TextBase& directory);
+// A leading drive letter and colon also change the current drive.
+int changeDirectory(const TextBase& path);
+// The first command-line argument; empty when there is none.
+void firstArgument(TextBase& argument);
+// The variable's value, its name matched in upper case; empty when absent.
+void environmentValue(const char* name, TextBase& value);
+[[noreturn]] void exitProgram(int code);

@@ -1,0 +1,20 @@
+#pragma once
+// DOS file handles over names relative to the current directory. Every
+// operation answers a DOS error code: 0 success, 2 file not found, 3 path not
+// found, 4 too many open files, 5 access denied, 29 write fault.
+
+constexpr int dosOk = 0;
+constexpr int dosFileNotFound = 2;
+constexpr int dosPathNotFound = 3;
+constexpr int dosAccessDenied = 5;
+constexpr int dosWriteFault = 29;
+
+int fileOpenRead(const char* name, int& handle);
+// Creates the file, or truncates an existing one.
+int fileCreate(const char* name, int& handle);
+int fileRead(int handle, void* buffer, unsigned count, unsigned& got);
+int fileWrite(int handle, const void* buffer, unsigned count);
+int fileClose(int handle);
+int fileDelete(const char* name);
+// Puts `from` in the place of `to`, replacing it.
+int fileReplace(const char* from, const char* to);

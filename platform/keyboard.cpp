@@ -1,0 +1,15 @@
+#include "platform/keyboard.h"
+#include "platform/backend.h"
+#include "platform/breakcheck.h"
+
+bool keyAvailable() {
+    checkBreak();
+    return backendKeyAvailable();
+}
+
+unsigned char readKey() {
+    checkBreak();
+    unsigned char key = backendReadKey();
+    checkBreak();
+    return key;
+}

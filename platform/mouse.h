@@ -1,0 +1,15 @@
+#pragma once
+// The mouse driver. Cells are 0-based; callers add 1.
+
+// Driver function 0: true when a driver answers. Also hides the pointer and
+// lifts any confinement.
+bool mouseReset();
+// Hide and show nest: the pointer is visible when every hide has had its show.
+void mouseShow();
+void mouseHide();
+int pointerColumn();
+int pointerRow();
+bool leftButton();
+bool rightButton();
+// Confines the pointer to the given 0-based cells.
+void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow);

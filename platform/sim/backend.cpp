@@ -1,0 +1,99 @@
+// The platform services on the simulated machine.
+#include "platform/backend.h"
+#include "platform/dos.h"
+#include "platform/mouse.h"
+#include "platform/palette.h"
+#include "platform/sim/machine.h"
+#include "platform/sound.h"
+
+#include <cctype>
+#include <string>
+
+void presentScreen() {}
+
+bool backendKeyAvailable() {
+    machine().inputQuery(true);
+    return machine().keyWaiting();
+}
+
+unsigned char backendReadKey() { return machine().waitForKey(); }
+void backendFlushKeys() { machine().flushKeys(); }
+bool backendBreakPressed() { return machine().takeBreak(); }
+
+void backendFadeStarts(Fade direction) {
+    machine().event(direction == Fade::in ? "fade in" : "fade out");
+}
+
+void setDacEntry(int index, DacEntry entry) { machine().dac[index & 0xFF] = entry; }
+DacEntry dacEntry(int index) { return machine().dac[index & 0xFF]; }
+void waitRetrace() { machine().waitForRetrace(); }
+
+bool mouseReset() {
+    if (!machine().driverPresent()) return false;
+    machine().resetPointer();
+    return true;
+}
+
+void mouseShow() {
+    if (machine().pointerHideLevel > 0) --machine().pointerHideLevel;
+}
+
+void mouseHide() { ++machine().pointerHideLevel; }
+
+// Without a driver every query answers nothing: no button, cell 0.
+int pointerColumn() {
+    machine().inputQuery(true);
+    return machine().driverPresent() ? machine().pointerColumn() : 0;
+}
+
+int pointerRow() {
+    machine().inputQuery(false);
+    return machine().driverPresent() ? machine().pointerRow() : 0;
+}
+
+bool leftButton() {
+    machine().inputQuery(false);
+    return machine().buttonDown(false);
+}
+
+bool rightButton() {
+    machine().inputQuery(false);
+    return machine().buttonDown(true);
+}
+
+void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
+    if (machine().driverPresent()) machine().confinePointer(minColumn, minRow, maxColumn, maxRow);
+}
+
+void tone(unsigned hertz, unsigned milliseconds) {
+    machine().event("tone " + std::to_string(hertz) + ' ' + std::to_string(milliseconds));
+    machine().passTime(static_cast<std::uint64_t>(milliseconds) * 1000);
+}
+
+void pause(unsigned milliseconds) {
+    machine().event("pause " + std::to_string(milliseconds));
+    machine().passTime(static_cast<std::uint64_t>(milliseconds) * 1000);
+}
+
+Date today() {
+    const MachineSetup& setup = machine().setup();
+    return Date{setup.year, setup.month, setup.day};
+}
+
+void firstArgument(TextBase& argument) {
+    const std::string& text = machine().setup().argument;
+    argument.assign(text.data(), static_cast<int>(text.size()));
+}
+
+void environmentValue(const char* name, TextBase& value) {
+    std::string wanted(name);
+    for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    value.clear();
+    for (const auto& [variable, text] : machine().setup().environment) {
+        std::string upper = variable;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (upper == wanted) value.assign(text.data(), static_cast<int>(text.size()));
+    }
+}
+
+void exitProgram(int code) { throw ProgramExit{code}; }

@@ -1,0 +1,5 @@
+#pragma once
+// The PC speaker and the millisecond pause; both block.
+
+void tone(unsigned hertz, unsigned milliseconds);
+void pause(unsigned milliseconds);

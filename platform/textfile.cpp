@@ -1,0 +1,143 @@
+#include "platform/textfile.h"
+#include "platform/files.h"
+
+namespace {
+constexpr char ctrlZ = 0x1A;
+constexpr char cr = 0x0D;
+constexpr char lf = 0x0A;
+
+void startFile(TextFile& file, int handle, bool writing) {
+    file.handle = handle;
+    file.error = dosOk;
+    file.position = 0;
+    file.filled = 0;
+    file.atEnd = false;
+    file.writing = writing;
+}
+
+// Pre: the file is open for reading. Answers -1 at the end of the file.
+int peekChar(TextFile& file) {
+    if (file.atEnd) return -1;
+    if (file.position == file.filled) {
+        unsigned got = 0;
+        if (fileRead(file.handle, file.buffer, sizeof file.buffer, got) != dosOk || got == 0) {
+            file.atEnd = true;
+            return -1;
+        }
+        file.position = 0;
+        file.filled = static_cast<unsigned short>(got);
+    }
+    char c = static_cast<char>(file.buffer[file.position]);
+    if (c == ctrlZ) {
+        file.atEnd = true;
+        return -1;
+    }
+    return static_cast<unsigned char>(c);
+}
+
+void takeChar(TextFile& file) { ++file.position; }
+
+// Pre: the next character is a CR. Takes it and an LF right after it.
+void takeLineEnd(TextFile& file) {
+    takeChar(file);
+    if (peekChar(file) == lf) takeChar(file);
+}
+
+void flush(TextFile& file) {
+    if (file.filled == 0) return;
+    int result = fileWrite(file.handle, file.buffer, file.filled);
+    if (result != dosOk && file.error == dosOk) file.error = result;
+    file.filled = 0;
+}
+
+void putChar(TextFile& file, char c) {
+    if (file.filled == sizeof file.buffer) flush(file);
+    file.buffer[file.filled++] = static_cast<unsigned char>(c);
+}
+}  // namespace
+
+int openTextRead(TextFile& file, const char* name) {
+    int handle = -1;
+    int result = fileOpenRead(name, handle);
+    startFile(file, handle, false);
+    return result;
+}
+
+int createText(TextFile& file, const char* name) {
+    int handle = -1;
+    int result = fileCreate(name, handle);
+    startFile(file, handle, true);
+    return result;
+}
+
+int closeText(TextFile& file) {
+    if (file.writing) flush(file);
+    int result = fileClose(file.handle);
+    if (result != dosOk && file.error == dosOk) file.error = result;
+    return file.error;
+}
+
+void readText(TextFile& file, TextBase& text, int limit) {
+    text.clear();
+    for (int count = 0; count < limit; ++count) {
+        int c = peekChar(file);
+        if (c < 0 || c == cr) return;
+        text.append(static_cast<char>(c));
+        takeChar(file);
+    }
+}
+
+void skipLine(TextFile& file) {
+    for (;;) {
+        int c = peekChar(file);
+        if (c < 0) return;
+        if (c == cr) {
+            takeLineEnd(file);
+            return;
+        }
+        takeChar(file);
+    }
+}
+
+bool readInteger(TextFile& file, long& value) {
+    value = 0;
+    int c = peekChar(file);
+    while (c == ' ' || c == '\t' || c == cr || c == lf) {
+        takeChar(file);
+        c = peekChar(file);
+    }
+    bool negative = c == '-';
+    if (negative) {
+        takeChar(file);
+        c = peekChar(file);
+    }
+    if (c < '0' || c > '9') return c < 0 && !negative;
+    // Unsigned, so that an overlong number wraps instead of overflowing.
+    unsigned long magnitude = 0;
+    while (c >= '0' && c <= '9') {
+        magnitude = magnitude * 10 + static_cast<unsigned long>(c - '0');
+        takeChar(file);
+        c = peekChar(file);
+    }
+    value = static_cast<long>(negative ? 0ul - magnitude : magnitude);
+    return true;
+}
+
+void writeText(TextFile& file, const TextBase& text) {
+    for (int i = 0; i < text.length(); ++i) putChar(file, text[i]);
+}
+
+void writeText(TextFile& file, const char* asciz) {
+    while (*asciz != 0) putChar(file, *asciz++);
+}
+
+void writeInteger(TextFile& file, long value) {
+    Text<12> digits;
+    digits.appendNumber(value);
+    writeText(file, digits);
+}
+
+void endLine(TextFile& file) {
+    putChar(file, cr);
+    putChar(file, lf);
+}

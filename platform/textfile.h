@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/text.h"
+
+// Text files of code page 437 lines ended by CR LF. Reading: a line ends at
+// its CR (an LF right after it is skipped); Ctrl-Z or the physical end ends the
+// file, after which reads give empty texts and 0.
+
+struct TextFile {
+    int handle;
+    int error;  // the first error of any write, or of closing
+    unsigned short position, filled;
+    bool atEnd;
+    bool writing;
+    unsigned char buffer[128];
+};
+
+int openTextRead(TextFile& file, const char* name);
+int createText(TextFile& file, const char* name);
+// Flushes what was written; answers the first error of the file's writes.
+int closeText(TextFile& file);
+
+// Reads up to `limit` characters into `text`, stopping before the line end.
+void readText(TextFile& file, TextBase& text, int limit);
+// Skips the rest of the line and its line end.
+void skipLine(TextFile& file);
+// Skips blanks and line ends, then reads an optional minus sign and digits.
+// At the end of the file the value is 0; false when something other than a
+// number stands there.
+bool readInteger(TextFile& file, long& value);
+
+void writeText(TextFile& file, const TextBase& text);
+void writeText(TextFile& file, const char* asciz);
+void writeInteger(TextFile& file, long value);
+void endLine(TextFile& file);

@@ -1,0 +1,263 @@
+#include "settings/config.h"
+#include "platform/files.h"
+#include "platform/screen.h"
+#include "platform/textfile.h"
+#include "settings/logo.h"
+#include "settings/pwadpath.h"
+#include "settings/settings.h"
+#include "shell/colors.h"
+#include "shell/state.h"
+
+namespace {
+constexpr const char* configName = "ZOLT.CFG";
+// Written first and put in the place of ZOLT.CFG only when every byte is out,
+// so that a full disk never leaves a cut-off settings file behind.
+constexpr const char* temporaryName = "ZOLTCFG.TMP";
+
+constexpr int labelWidth = 21;
+constexpr int bannerLines = 6;
+
+// The banner: the logo, and right of its first three lines a box with the
+// caption, ending in column 78.
+constexpr int boxGap = 3;
+constexpr int boxInside = 78 - logoWidth - boxGap - 2;
+constexpr char caption[] = "This is the CFG file of ZOLT";
+constexpr int captionLength = sizeof caption - 1;
+constexpr int captionBefore = (boxInside - captionLength) / 2;
+constexpr int captionAfter = boxInside - captionLength - captionBefore;
+struct BoxRow {
+    char left, fill, right;
+};
+constexpr BoxRow boxRows[3] = {
+    {'\xDA', '\xC4', '\xBF'},
+    {'\xB3', ' ', '\xB3'},
+    {'\xC0', '\xC4', '\xD9'},
+};
+constexpr int captionRow = 1;
+
+// plain: `first` is the value. flagged: `first` is a check flag of one
+// character, `second` the text after it. pwad: `first` is the slot's
+// directory, `second` its name. page: miscPage as a number.
+enum class Kind { plain, flagged, pwad, page };
+struct DataLine {
+    const char* label;
+    Kind kind;
+    TextBase* first;
+    TextBase* second;
+};
+
+constexpr DataLine plain(const char* label, TextBase& value) {
+    return {label, Kind::plain, &value, nullptr};
+}
+constexpr DataLine flagged(const char* label, TextBase& flag, TextBase& text) {
+    return {label, Kind::flagged, &flag, &text};
+}
+constexpr DataLine pwad(const char* label, int slot) {
+    return {label, Kind::pwad, &settings.pwadDir[slot], &settings.pwadName[slot]};
+}
+
+// The data lines in file order; each value is read with its field's capacity.
+constexpr DataLine dataLines[] = {
+    plain("Networking Device  = ", settings.networkDevice),
+    plain("Number of players  = ", settings.players),
+    plain("Episode            = ", settings.episode),
+    plain("Mission            = ", settings.mission),
+    plain("Doom 2 / Hexen Map = ", settings.mapNumber),
+    plain("Hexen class        = ", settings.hexenClass),
+    plain("Skill              = ", settings.skill),
+    plain("Game type          = ", settings.gameType),
+    plain("COM port           = ", settings.comPort),
+    plain("Modem connect      = ", settings.modemConnect),
+    plain("Call Waiting Seq.  = ", settings.callWaitingSeq),
+    plain("Call number        = ", settings.callNumber),
+    plain("Dial Method        = ", settings.dialMethod),
+    plain("IPX port number    = ", settings.ipxPort),
+    plain("No monsters        = ", settings.noMonsters),
+    plain("Respawn            = ", settings.respawn),
+    plain("Load a savegame    = ", settings.loadGame),
+    plain("Savegame number    = ", settings.savegameNumber),
+    plain("Turbo              = ", settings.turbo),
+    plain("Turbo Value        = ", settings.turboValue),
+    plain("Timer              = ", settings.timer),
+    plain("Timer value        = ", settings.timerValue),
+    plain("Fast               = ", settings.fast),
+    plain("PWADs enabled      = ", settings.pwadsEnabled),
+    pwad("PWAD  1            = ", 0),
+    pwad("PWAD  2            = ", 1),
+    pwad("PWAD  3            = ", 2),
+    pwad("PWAD  4            = ", 3),
+    pwad("PWAD  5            = ", 4),
+    pwad("PWAD  6            = ", 5),
+    pwad("PWAD  7            = ", 6),
+    pwad("PWAD  8            = ", 7),
+    pwad("PWAD  9            = ", 8),
+    pwad("PWAD 10            = ", 9),
+    plain("Parameters enabled = ", settings.paramsEnabled),
+    flagged("Parameter 1        = ", settings.paramFlag[0], settings.paramText[0]),
+    flagged("Parameter 2        = ", settings.paramFlag[1], settings.paramText[1]),
+    flagged("Parameter 3        = ", settings.paramFlag[2], settings.paramText[2]),
+    flagged("Parameter 4        = ", settings.paramFlag[3], settings.paramText[3]),
+    flagged("Parameter 5        = ", settings.paramFlag[4], settings.paramText[4]),
+    plain("Music setting      = ", settings.noMusic),
+    plain("SFX setting        = ", settings.noSfx),
+    plain("Mouse setting      = ", settings.noMouse),
+    plain("Joystick setting   = ", settings.noJoy),
+    flagged("Record Demo        = ", settings.recordFlag, settings.recordName),
+    flagged("Play Demo          = ", settings.playFlag, settings.playName),
+    flagged("Maximal Demosize   = ", settings.maxDemoFlag, settings.maxDemoSize),
+    flagged("VFX-1 settings     = ", settings.vfxFlag, settings.vfxParams),
+    {"Misc Options Page  = ", Kind::page, nullptr, nullptr},
+};
+
+// Reading
+
+// Pre: the label has been read. False when the line cannot be taken.
+bool readValue(TextFile& file, const DataLine& line) {
+    switch (line.kind) {
+    case Kind::plain:
+        readText(file, *line.first, line.first->capacity());
+        return true;
+    case Kind::flagged:
+        readText(file, *line.first, 1);
+        readText(file, *line.second, line.second->capacity());
+        return true;
+    case Kind::pwad: {
+        Text<255> path;
+        readText(file, path, path.capacity());
+        splitPwadPath(path, *line.first, *line.second);
+        if (!path.isEmpty()) ++pwadNext;
+        return true;
+    }
+    case Kind::page: {
+        long page = 0;
+        if (!readInteger(file, page)) return false;
+        // Only the low 8 bits are kept, so 300 reads as 44.
+        settings.miscPage = static_cast<signed char>(page);
+        return true;
+    }
+    }
+    return false;
+}
+
+// False when a value could not be read.
+bool readLines(TextFile& file) {
+    for (int i = 0; i < bannerLines; ++i) skipLine(file);
+    for (const DataLine& line : dataLines) {
+        Text<labelWidth> label;
+        readText(file, label, labelWidth);
+        if (!readValue(file, line)) return false;
+        skipLine(file);
+    }
+    return true;
+}
+
+void reportConfiguration(bool found) {
+    writeText(found ? "Configuration file ....... ZOLT.CFG"
+                    : "Configuration file ....... not found - using ZOLT default settings");
+    writeLineBreak();
+}
+
+// Writing
+
+void writeRepeated(TextFile& file, char c, int count) {
+    Text<1> one;
+    one.append(c);
+    for (int i = 0; i < count; ++i) writeText(file, one);
+}
+
+void writeBoxRow(TextFile& file, const BoxRow& row, bool withCaption) {
+    writeRepeated(file, row.left, 1);
+    if (withCaption) {
+        writeRepeated(file, ' ', captionBefore);
+        writeText(file, caption);
+        writeRepeated(file, ' ', captionAfter);
+    } else {
+        writeRepeated(file, row.fill, boxInside);
+    }
+    writeRepeated(file, row.right, 1);
+}
+
+void writeBanner(TextFile& file) {
+    for (int row = 0; row < 3; ++row) {
+        writeText(file, zoltLogo[row]);
+        writeRepeated(file, ' ', boxGap);
+        writeBoxRow(file, boxRows[row], row == captionRow);
+        endLine(file);
+    }
+    writeText(file, zoltLogo[3]);
+    writeText(file, " ");
+    writeText(file, zoltVersion);
+    endLine(file);
+    writeText(file, zoltSlogan);
+    endLine(file);
+    endLine(file);
+}
+
+void writeValue(TextFile& file, const DataLine& line) {
+    switch (line.kind) {
+    case Kind::plain:
+        writeText(file, *line.first);
+        break;
+    case Kind::flagged:
+        // Exactly one character, so that the text after it reads back in place.
+        writeRepeated(file, isChecked(*line.first) ? checkMark : ' ', 1);
+        writeText(file, *line.second);
+        break;
+    case Kind::pwad:
+        if (line.second->isEmpty()) break;
+        writeText(file, *line.first);
+        writeText(file, "\\");
+        writeText(file, *line.second);
+        break;
+    case Kind::page:
+        writeInteger(file, settings.miscPage);
+        break;
+    }
+}
+
+// Answers the first error of creating, writing or closing the file.
+int writeFile(const char* name) {
+    TextFile file;
+    int result = createText(file, name);
+    if (result != dosOk) return result;
+    writeBanner(file);
+    for (const DataLine& line : dataLines) {
+        writeText(file, line.label);
+        writeValue(file, line);
+        endLine(file);
+    }
+    return closeText(file);
+}
+
+void reportWriteFailure() {
+    clearScreen();
+    writeText("Oops! I (the computer) can't create the CFG file, because an error occured!");
+}
+}  // namespace
+
+void readSettings() {
+    TextFile file;
+    bool read = openTextRead(file, configName) == dosOk;
+    if (read) {
+        read = readLines(file);
+        closeText(file);
+    }
+    // A file that cannot be opened or read whole counts as missing, so that
+    // no half-read record reaches the main screen.
+    if (!read) {
+        clearSettings();
+        pwadNext = 1;
+    }
+    reportConfiguration(read);
+}
+
+void writeSettings() {
+    setTextColor(lightGrey);
+    gotoXY(1, 24);
+    bool written = writeFile(temporaryName) == dosOk &&
+                   fileReplace(temporaryName, configName) == dosOk;
+    if (!written) {
+        fileDelete(temporaryName);
+        reportWriteFailure();
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+// ZOLT.CFG: a banner, then one line per setting of a 21-character label and
+// the value, CP437 with CR LF line ends.
+
+// Fills the settings from ZOLT.CFG and reports on the status screen which
+// case applied. Pre: pwadNext is 1; it is advanced once per PWAD line read.
+void readSettings();
+// Replaces ZOLT.CFG with the current settings and leaves the cursor at
+// column 1, row 24 in light grey.
+void writeSettings();

@@ -1,0 +1,4 @@
+#pragma once
+// On the program's birthday, 3 May, a greeting that waits for Enter; on
+// every other day only the text colour is set.
+void greetOnTheDay();

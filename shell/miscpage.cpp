@@ -1,0 +1,9 @@
+#include "shell/miscpage.h"
+#include "settings/settings.h"
+#include "shell/mainscreen.h"
+
+void switchMiscPage() {
+    settings.miscPage = settings.miscPage == 1 ? 2 : 1;
+    drawMiscLabels(settings.miscPage);
+    drawMiscValues(settings.miscPage);
+}

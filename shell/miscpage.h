@@ -1,0 +1,3 @@
+#pragma once
+// The page button: flips the misc panel between its two pages.
+void switchMiscPage();

@@ -1,0 +1,130 @@
+// The program's entry and exit: the fixed sequence from the greeting and the
+// status screen to the main loop, and every way the program ends.
+#include "platform/breakcheck.h"
+#include "platform/dos.h"
+#include "platform/files.h"
+#include "platform/mouse.h"
+#include "platform/palette.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "screens/closing.h"
+#include "settings/config.h"
+#include "settings/settings.h"
+#include "shell/greeting.h"
+#include "shell/mainloop.h"
+#include "shell/mainscreen.h"
+#include "shell/state.h"
+#include "shell/zolt.h"
+
+namespace {
+// In the order of the probe: the first one present is the game.
+constexpr const char* gameExecutables[] = {"DOOM.EXE", "DOOM2.EXE", "HEXEN.EXE", "HERETIC.EXE"};
+
+// Present unless opening it says "file not found": a file that is there but
+// cannot be read still marks the game's directory.
+bool isPresent(const char* name) {
+    int handle = -1;
+    int result = fileOpenRead(name, handle);
+    if (result == dosOk) fileClose(handle);
+    return result != dosFileNotFound;
+}
+
+[[noreturn]] void endWithoutGame() {
+    mouseHide();
+    setBackground(0);
+    setTextColor(20);
+    writeText("WARNING: ");
+    setTextColor(4);
+    writeText("The EXE file DOOM.EXE, DOOM2.EXE, HERETIC.EXE or HEXEN.EXE wasn't");
+    writeLineBreak();
+    writeText("found in this directory - this files are needed to start the game!!!");
+    writeLineBreak();
+    writeLineBreak();
+    writeLineBreak();
+    tone(500, 500);
+    showCursor();
+    setTextColor(7);
+    exitProgram(0);
+}
+
+void showStatusScreen() {
+    clearScreen();
+    for (const char* name : gameExecutables) {
+        if (!isPresent(name)) continue;
+        gameExe = name;
+        writeText("  \xC4\xC4\xCD\xCD ZOLT loading Status \xCD\xCD\xC4\xC4");
+        writeLineBreak();
+        writeLineBreak();
+        writeText("Startfile ................ ");
+        writeText(gameExe);
+        writeLineBreak();
+        return;
+    }
+    endWithoutGame();
+}
+
+// The first argument, cut to 20 characters, with a-z upper-cased.
+void readArgument(Text<20>& argument) {
+    Text<255> full;
+    firstArgument(full);
+    argument = full;
+    for (int i = 0; i < argument.length(); ++i)
+        if (argument[i] >= 'a' && argument[i] <= 'z') argument.setAt(i, argument[i] - 'a' + 'A');
+}
+
+[[noreturn]] void endWithoutMouse() {
+    clearScreen();
+    writeAt(1, 1, "Red Alert! You don't have installed a mouse driver! Please load a mouse driver!");
+    writeAt(1, 2, "If you don't have a mouse, start ZOLT with these parameter: ");
+    writeAt(1, 4, "ZOLT /Keyb");
+    writeAt(1, 6, "This parameter switch to keyboard mode - !!! read the ZOLT.ENG or ZOLT.GER !!!");
+    gotoXY(1, 9);
+    exitProgram(0);
+}
+
+void resetRunState() {
+    clearSettings();
+    gameExe.clear();
+    startDir.clear();
+    mousePresent = false;
+    pwadNext = 1;
+}
+
+void showMainScreen() {
+    clickDelay = 200;
+    setBreakChecking(false);
+    clearScreen();
+    hideCursor();
+    valueColor = 15;
+    drawMainFrame();
+    drawMainValues();
+    mouseShow();
+    setBackground(4);
+    fadeIn();
+}
+
+[[noreturn]] void endNormally() {
+    fadeOut();
+    showClosingScreen();
+    exitProgram(0);
+}
+}  // namespace
+
+void zoltMain() {
+    initScreen();
+    resetRunState();
+    greetOnTheDay();
+    showStatusScreen();
+    mousePresent = mouseReset();
+    currentDirectory(startDir);
+    Text<20> argument;
+    readArgument(argument);
+    if (!mousePresent && !(argument == "/KEYB")) endWithoutMouse();
+    readSettings();
+    savePalette();
+    pause(500);
+    fadeOut();
+    showMainScreen();
+    runMainLoop();
+    endNormally();
+}

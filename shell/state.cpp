@@ -1,0 +1,20 @@
+#include "shell/state.h"
+#include "editors/levelnames.h"
+
+constinit Text<11> gameExe;
+constinit Text<79> startDir;
+unsigned pwadNext;
+int valueColor;
+unsigned char clickDelay;
+bool mousePresent;
+unsigned char mouseCol, mouseRow;
+constinit Text<1> pickedDigit;
+int maxPlayers;
+
+bool gameIs(const char* exe) { return gameExe == exe; }
+
+int maxMap() {
+    if (gameIs("DOOM2.EXE")) return doom2MapNames.count;
+    if (gameIs("HEXEN.EXE")) return hexenMapNames.count;
+    return 0;
+}

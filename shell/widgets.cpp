@@ -1,0 +1,34 @@
+#include "shell/widgets.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "platform/video.h"
+#include "shell/colors.h"
+
+namespace {
+constexpr char lowerHalfBlock = static_cast<char>(0xDC);
+constexpr char upperHalfBlock = static_cast<char>(0xDF);
+constexpr const char* title = "\xC4\xC4\xC4\xCD\xCD QUONDRIX v2.80 \xCD\xCD\xC4\xC4\xC4";
+}  // namespace
+
+void drawTitleBar() {
+    Text<screenColumns> text(title);
+    int before = (screenColumns - text.length()) / 2;
+    setTextColor(yellow);
+    setBackground(green);
+    gotoXY(1, 1);
+    writeRepeated(' ', before);
+    writeText(text);
+    writeRepeated(' ', screenColumns - before - text.length());
+}
+
+void drawShadowedButton(int column, int row, const char* label, int shadowBackground) {
+    Text<screenColumns> text(label);
+    setTextColor(white);
+    setBackground(green);
+    writeAt(column, row, text);
+    setTextColor(black);
+    setBackground(shadowBackground);
+    writeChar(lowerHalfBlock);
+    gotoXY(column + 1, row + 1);
+    writeRepeated(upperHalfBlock, text.length());
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The program: start-up, the main screen and its loop, the normal end.
+[[noreturn]] void zoltMain();

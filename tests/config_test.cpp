@@ -1,0 +1,545 @@
+// ZOLT.CFG: the bytes the writer produces, what the reader makes of written
+// and hand-edited files, and the failures of both.
+#include "platform/files.h"
+#include "platform/screen.h"
+#include "platform/sim/machine.h"
+#include "settings/config.h"
+#include "settings/logo.h"
+#include "settings/pwadpath.h"
+#include "settings/settings.h"
+#include "shell/state.h"
+#include "tests/configfile.h"
+#include "tests/gamedir.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using Fields = std::map<std::string, std::string>;
+
+const std::string checked = "\xFB";
+const std::string oops =
+    "Oops! I (the computer) can't create the CFG file, because an error occured!";
+
+std::string str(const TextBase& text) { return std::string(text.data(), text.length()); }
+
+std::vector<std::string> crlfLines(const std::string& bytes) {
+    std::vector<std::string> result;
+    size_t start = 0;
+    for (size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
+        result.push_back(bytes.substr(start, at - start));
+    if (start < bytes.size()) result.push_back(bytes.substr(start));
+    return result;
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size())
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The first `count` lines of a file, each with its line end.
+std::string firstLines(const std::string& bytes, int count) {
+    size_t end = 0;
+    for (int i = 0; i < count; ++i) end = bytes.find("\r\n", end) + 2;
+    return bytes.substr(0, end);
+}
+
+std::string withoutBanner(const std::string& bytes) {
+    return bytes.substr(firstLines(bytes, 6).size());
+}
+
+// Every field of a record by name, miscPage in decimal.
+Fields fieldsOf(const Settings& s) {
+    Fields f = {
+        {"networkDevice", str(s.networkDevice)}, {"players", str(s.players)},
+        {"episode", str(s.episode)},             {"mission", str(s.mission)},
+        {"mapNumber", str(s.mapNumber)},         {"hexenClass", str(s.hexenClass)},
+        {"skill", str(s.skill)},                 {"gameType", str(s.gameType)},
+        {"comPort", str(s.comPort)},             {"modemConnect", str(s.modemConnect)},
+        {"callWaitingSeq", str(s.callWaitingSeq)}, {"callNumber", str(s.callNumber)},
+        {"dialMethod", str(s.dialMethod)},       {"ipxPort", str(s.ipxPort)},
+        {"noMonsters", str(s.noMonsters)},       {"respawn", str(s.respawn)},
+        {"loadGame", str(s.loadGame)},           {"savegameNumber", str(s.savegameNumber)},
+        {"turbo", str(s.turbo)},                 {"turboValue", str(s.turboValue)},
+        {"timer", str(s.timer)},                 {"timerValue", str(s.timerValue)},
+        {"fast", str(s.fast)},                   {"pwadsEnabled", str(s.pwadsEnabled)},
+        {"paramsEnabled", str(s.paramsEnabled)}, {"noMusic", str(s.noMusic)},
+        {"noSfx", str(s.noSfx)},                 {"noMouse", str(s.noMouse)},
+        {"noJoy", str(s.noJoy)},                 {"recordFlag", str(s.recordFlag)},
+        {"recordName", str(s.recordName)},       {"playFlag", str(s.playFlag)},
+        {"playName", str(s.playName)},           {"maxDemoFlag", str(s.maxDemoFlag)},
+        {"maxDemoSize", str(s.maxDemoSize)},     {"vfxFlag", str(s.vfxFlag)},
+        {"vfxParams", str(s.vfxParams)},         {"miscPage", std::to_string(s.miscPage)},
+    };
+    for (int n = 1; n <= pwadSlots; ++n) {
+        f["pwadDir" + std::to_string(n)] = str(s.pwadDir[n - 1]);
+        f["pwadName" + std::to_string(n)] = str(s.pwadName[n - 1]);
+    }
+    for (int n = 1; n <= customParameters; ++n) {
+        f["paramFlag" + std::to_string(n)] = str(s.paramFlag[n - 1]);
+        f["paramText" + std::to_string(n)] = str(s.paramText[n - 1]);
+    }
+    return f;
+}
+
+// The start values with the given fields changed.
+Fields startValuesWith(const Fields& changes) {
+    Fields f = fieldsOf(Settings{});
+    for (const auto& [name, value] : changes) {
+        EXPECT_TRUE(f.count(name)) << "no field " << name;
+        f[name] = value;
+    }
+    return f;
+}
+
+// A record that uses every line, with trailing blanks, a root-directory
+// PWAD, set, blank, empty and foreign check flags.
+void fillKnownRecord() {
+    Settings& s = settings;
+    s.networkDevice = "IPX Network";
+    s.players = "4";
+    s.episode = "2";
+    s.mission = "7";
+    s.mapNumber = "12";
+    s.hexenClass = "-RANDCLASS";
+    s.skill = "5";
+    s.gameType = "-DEATHMATCH -ALTDEATH";
+    s.comPort = "2";
+    s.modemConnect = "ANSWER";
+    s.callWaitingSeq = "*70,";
+    s.callNumber = "555-0123";
+    s.dialMethod = "P";
+    s.ipxPort = "64000";
+    s.noMonsters = "-NOMONSTERS";
+    s.respawn = "-RESPAWN";
+    s.loadGame = "-LOADGAME";
+    s.savegameNumber = "5";
+    s.turbo = "-TURBO";
+    s.turboValue = "250";
+    s.timer = "-TIMER";
+    s.timerValue = "20";
+    s.fast = "-FAST";
+    s.pwadsEnabled = "YES";
+    s.pwadDir[0] = "C:\\";
+    s.pwadName[0] = "ROOT.WAD";
+    s.pwadDir[1] = "D:\\WADS\\E1";
+    s.pwadName[1] = "LEVELS.WAD";
+    s.paramsEnabled = "YES";
+    s.paramFlag[0] = checked.c_str();
+    s.paramText[0] = "-DEVPARM  ";
+    s.paramFlag[1] = " ";
+    s.paramText[1] = "-WART 1 1";
+    s.paramText[2] = "-NODRAW";
+    s.noMusic = "-NOMUSIC";
+    s.noSfx = "-NOSFX";
+    s.noJoy = "-NOJOY";
+    s.recordFlag = checked.c_str();
+    s.recordName = "DEMO1";
+    s.playName = "DEMO2";
+    s.maxDemoFlag = " ";
+    s.maxDemoSize = "1024";
+    s.vfxFlag = "x";
+    s.vfxParams = "/P2 /S";
+    s.miscPage = 2;
+}
+
+const std::vector<std::string> knownDataLines = {
+    "Networking Device  = IPX Network",
+    "Number of players  = 4",
+    "Episode            = 2",
+    "Mission            = 7",
+    "Doom 2 / Hexen Map = 12",
+    "Hexen class        = -RANDCLASS",
+    "Skill              = 5",
+    "Game type          = -DEATHMATCH -ALTDEATH",
+    "COM port           = 2",
+    "Modem connect      = ANSWER",
+    "Call Waiting Seq.  = *70,",
+    "Call number        = 555-0123",
+    "Dial Method        = P",
+    "IPX port number    = 64000",
+    "No monsters        = -NOMONSTERS",
+    "Respawn            = -RESPAWN",
+    "Load a savegame    = -LOADGAME",
+    "Savegame number    = 5",
+    "Turbo              = -TURBO",
+    "Turbo Value        = 250",
+    "Timer              = -TIMER",
+    "Timer value        = 20",
+    "Fast               = -FAST",
+    "PWADs enabled      = YES",
+    "PWAD  1            = C:\\\\ROOT.WAD",
+    "PWAD  2            = D:\\WADS\\E1\\LEVELS.WAD",
+    "PWAD  3            = ",
+    "PWAD  4            = ",
+    "PWAD  5            = ",
+    "PWAD  6            = ",
+    "PWAD  7            = ",
+    "PWAD  8            = ",
+    "PWAD  9            = ",
+    "PWAD 10            = ",
+    "Parameters enabled = YES",
+    "Parameter 1        = \xFB-DEVPARM  ",
+    "Parameter 2        =  -WART 1 1",
+    "Parameter 3        =  -NODRAW",
+    "Parameter 4        =  ",
+    "Parameter 5        =  ",
+    "Music setting      = -NOMUSIC",
+    "SFX setting        = -NOSFX",
+    "Mouse setting      = ",
+    "Joystick setting   = -NOJOY",
+    "Record Demo        = \xFB" "DEMO1",
+    "Play Demo          =  DEMO2",
+    "Maximal Demosize   =  1024",
+    "VFX-1 settings     =  /P2 /S",
+    "Misc Options Page  = 2",
+};
+
+// The settings file in a fresh game directory, on the simulated machine,
+// starting from the record and pwadNext of program start.
+struct ConfigTest : ::testing::Test {
+    GameDirectory dir;
+    Script script;
+    std::ostringstream events;
+    SimMachine machine{script, events};
+
+    void SetUp() override {
+        attachMachine(&machine);
+        initScreen();
+        setBackground(0);
+        clearScreen();
+        clearSettings();
+        pwadNext = 1;
+    }
+    void TearDown() override {
+        clearSettings();
+        pwadNext = 1;
+        attachMachine(nullptr);
+    }
+
+    void readFrom(const std::string& bytes) {
+        dir.write("ZOLT.CFG", bytes);
+        readSettings();
+    }
+    std::string written() {
+        writeSettings();
+        return dir.read("ZOLT.CFG");
+    }
+};
+
+TEST_F(ConfigTest, TheWrittenFileIsTheBannerAndOneLabelledLinePerSetting) {
+    fillKnownRecord();
+    std::string bytes = written();
+
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    EXPECT_EQ(replaced(replaced(bytes, "\r\n", ""), "\r", "").find('\n'), std::string::npos)
+        << "no CR or LF outside a CR LF pair";
+    EXPECT_EQ(replaced(bytes, "\r\n", "").find('\r'), std::string::npos);
+    std::vector<std::string> lines = crlfLines(bytes);
+    ASSERT_EQ(lines.size(), 55u);
+
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].size(), 78u) << "banner line " << i + 1;
+    EXPECT_EQ(lines[3].size(), 33u);
+    EXPECT_EQ(lines[3].substr(27), " v2.80");
+    EXPECT_NE(lines[1].find("\xB3         This is the CFG file of ZOLT         \xB3"),
+              std::string::npos);
+    EXPECT_EQ(lines[4], "tH\xE4 uLtIm\x92t\xE4 MuLtIpL\x92Y\xE4R l\x92uNcH\xE4R");
+    EXPECT_EQ(lines[4].size(), 33u);
+    EXPECT_EQ(lines[5], "");
+    for (int i = 0; i < 4; ++i) {
+        std::string drawing = replaced(replaced(lines[i], "This is the CFG file of ZOLT", ""),
+                                       " v2.80", "");
+        EXPECT_EQ(drawing.find_first_not_of(" \xB3\xB4\xBF\xC0\xC1\xC2\xC3\xC4\xC5\xD9\xDA"),
+                  std::string::npos)
+            << "banner line " << i + 1 << " is drawn with single-line box characters";
+    }
+
+    for (size_t i = 0; i < knownDataLines.size(); ++i) {
+        EXPECT_EQ(lines[6 + i], knownDataLines[i]) << "line " << 7 + i;
+        EXPECT_EQ(lines[6 + i].substr(19, 2), "= ") << "line " << 7 + i;
+    }
+}
+
+TEST_F(ConfigTest, MiscPageIsWrittenAsAPlainDecimal) {
+    for (int page : {0, 1, 2, 44, 127, -5, -128}) {
+        settings.miscPage = static_cast<signed char>(page);
+        EXPECT_EQ(crlfLines(written()).back(), "Misc Options Page  = " + std::to_string(page));
+    }
+}
+
+TEST_F(ConfigTest, ReadingAWrittenFileGivesBackTheRecord) {
+    fillKnownRecord();
+    Fields expected = fieldsOf(settings);
+    // Flags that are off come back as blanks.
+    expected["paramFlag3"] = expected["paramFlag4"] = expected["paramFlag5"] = " ";
+    expected["playFlag"] = expected["vfxFlag"] = " ";
+    writeSettings();
+    clearSettings();
+
+    readSettings();
+    EXPECT_EQ(fieldsOf(settings), expected);
+    EXPECT_EQ(pwadNext, 3u);
+}
+
+TEST_F(ConfigTest, TheStartRecordWritesLabelsAndBlankFlagsOnly) {
+    std::vector<std::string> lines = crlfLines(written());
+    ASSERT_EQ(lines.size(), 55u);
+    EXPECT_EQ(lines[30], "PWAD  1            = ");
+    EXPECT_EQ(lines[42], "Parameter 2        =  ");
+    EXPECT_EQ(lines[54], "Misc Options Page  = 0");
+    readSettings();
+    EXPECT_EQ(fieldsOf(settings),
+              startValuesWith({{"paramFlag1", " "}, {"paramFlag2", " "}, {"paramFlag3", " "},
+                               {"paramFlag4", " "}, {"paramFlag5", " "}, {"recordFlag", " "},
+                               {"playFlag", " "}, {"maxDemoFlag", " "}, {"vfxFlag", " "}}));
+    EXPECT_EQ(pwadNext, 1u);
+}
+
+struct ReadCase {
+    const char* what;
+    std::string bytes;
+    Fields changes;  // from the start values
+    unsigned pwadNext = 1;
+};
+
+TEST_F(ConfigTest, HandEditedAndDamagedFilesReadAsFarAsTheyGo) {
+    const std::string deepDirectory = "C:\\" + std::string(70, 'D') + "\\";
+    const ReadCase cases[] = {
+        {"a value longer than its field keeps its first characters",
+         configFile({{"networkDevice", "IPX Network and more"},
+                     {"skill", "35"},
+                     {"gameType", "-DEATHMATCH -ALTDEATH -EXTRA"},
+                     {"comPort", "2"},
+                     {"recordFlag", checked + "DEMONAME9"},
+                     {"playFlag", " X"}}),
+         {{"networkDevice", "IPX Network"},
+          {"skill", "3"},
+          {"gameType", "-DEATHMATCH -ALTDEATH"},
+          {"comPort", "2"},
+          {"recordFlag", checked},
+          {"recordName", "DEMONAME"},
+          {"playFlag", " "},
+          {"playName", "X"}}},
+        {"trailing blanks are kept",
+         configFile({{"networkDevice", "Modem  "}, {"param1", checked + "-DEVPARM   "}}),
+         {{"networkDevice", "Modem  "}, {"paramFlag1", checked}, {"paramText1", "-DEVPARM   "}}},
+        {"a two-part line with its flag alone, or nothing",
+         configFile({{"recordFlag", checked}, {"playFlag", ""}}),
+         {{"recordFlag", checked}}},
+        {"a root-directory PWAD written with two backslashes",
+         configFile({{"pwad1", "C:\\\\ROOT.WAD"}}),
+         {{"pwadDir1", "C:\\"}, {"pwadName1", "ROOT.WAD"}},
+         2},
+        {"a PWAD without a directory", configFile({{"pwad1", "MYLEVELS.WAD"}}),
+         {{"pwadName1", "MYLEVELS.WAD"}}, 2},
+        {"a PWAD after a drive letter alone", configFile({{"pwad1", "D:E1.WAD"}}),
+         {{"pwadDir1", "D"}, {"pwadName1", "E1.WAD"}}, 2},
+        {"a PWAD name and extension longer than DOS allows",
+         configFile({{"pwad1", "C:\\WADS\\VERYLONGNAME.WADX"}}),
+         {{"pwadDir1", "C:\\WADS"}, {"pwadName1", "VERYLONG.WAD"}}, 2},
+        {"dots in the directory and the extension", configFile({{"pwad1", "C:\\A.B\\X.Y.Z"}}),
+         {{"pwadDir1", "C:\\A.B"}, {"pwadName1", "X.Y.Z"}}, 2},
+        {"a directory longer than 67 characters", configFile({{"pwad1", deepDirectory + "F.WAD"}}),
+         {{"pwadDir1", deepDirectory.substr(0, 66)}, {"pwadName1", "F.WAD"}}, 2},
+        {"pwadNext counts the filled PWAD lines, not the last slot",
+         configFile({{"pwad1", "C:\\A.WAD"}, {"pwad3", "C:\\B.WAD"}}),
+         {{"pwadDir1", "C:"}, {"pwadName1", "A.WAD"}, {"pwadDir3", "C:"}, {"pwadName3", "B.WAD"}},
+         3},
+        {"a line shorter than its label",
+         replaced(configFile({{"skill", "4"}, {"comPort", "2"}}), "Skill              = 4",
+                  "Skill=4"),
+         {{"comPort", "2"}}},
+        {"a file that ends after ten data lines",
+         firstLines(configFile({{"networkDevice", "Serial"}, {"comPort", "3"}, {"miscPage", "2"}}),
+                    16),
+         {{"networkDevice", "Serial"}, {"comPort", "3"}}},
+        {"an empty file", "", {}},
+        {"a file without the banner loses its first six data lines",
+         withoutBanner(configFile({{"networkDevice", "Modem"},
+                                   {"skill", "4"},
+                                   {"gameType", "-DEATHMATCH"},
+                                   {"miscPage", "2"}})),
+         {{"networkDevice", "4"}, {"players", "-"}, {"noMouse", "2"}}},
+        {"Ctrl-Z ends the file",
+         replaced(configFile({{"skill", "4"}, {"comPort", "2"}, {"miscPage", "2"}}),
+                  "Skill              = 4", "Skill              = 4\x1A"),
+         {{"skill", "4"}}},
+        {"LF alone does not end a line, so the banner skip takes everything",
+         replaced(configFile({{"skill", "4"}, {"miscPage", "2"}}), "\r\n", "\n"), {}},
+        {"CR alone ends a line", replaced(configFile({{"skill", "4"}, {"miscPage", "2"}}), "\r\n", "\r"),
+         {{"skill", "4"}, {"miscPage", "2"}}},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearSettings();
+        pwadNext = 1;
+        readFrom(c.bytes);
+        EXPECT_EQ(fieldsOf(settings), startValuesWith(c.changes));
+        EXPECT_EQ(pwadNext, c.pwadNext);
+    }
+}
+
+TEST_F(ConfigTest, MiscPageKeepsTheLowEightBitsOfTheNumber) {
+    const struct {
+        const char* line;
+        int page;
+    } cases[] = {{"2", 2},     {"300", 44},  {"-1", -1},     {"", 0},
+                 {"   7", 7},  {"256", 0},   {"-300", -44},  {"0002", 2}};
+    for (const auto& c : cases) {
+        clearSettings();
+        readFrom(configFile({{"miscPage", c.line}}));
+        EXPECT_EQ(settings.miscPage, c.page) << '"' << c.line << '"';
+    }
+}
+
+TEST_F(ConfigTest, AFileWithoutItsLineEndAfterTheLastDataLineStillGivesTheLastValue) {
+    std::string bytes = configFile({{"miscPage", "2"}});
+    readFrom(bytes.substr(0, bytes.size() - 2));
+    EXPECT_EQ(settings.miscPage, 2);
+}
+
+TEST_F(ConfigTest, APwadWithoutDirectoryGetsABackslashOnTheNextWriting) {
+    readFrom(configFile({{"pwad1", "MYLEVELS.WAD"}}));
+    EXPECT_EQ(crlfLines(written())[30], "PWAD  1            = \\MYLEVELS.WAD");
+}
+
+TEST_F(ConfigTest, TheReaderReportsOnTheStatusScreenWhichCaseApplied) {
+    const std::string found = "Configuration file ....... ZOLT.CFG";
+    const std::string notFound =
+        "Configuration file ....... not found - using ZOLT default settings";
+    const struct {
+        const char* what;
+        void (*prepare)(const GameDirectory&);
+        std::string message;
+        Fields changes;
+    } cases[] = {
+        {"a readable file",
+         [](const GameDirectory& d) { d.write("ZOLT.CFG", configFile({{"skill", "4"}})); },
+         found, {{"skill", "4"}}},
+        {"an empty file", [](const GameDirectory& d) { d.write("ZOLT.CFG", ""); }, found, {}},
+        {"no file", [](const GameDirectory&) {}, notFound, {}},
+        {"a directory named ZOLT.CFG",
+         [](const GameDirectory& d) { fs::create_directory(d.path() / "ZOLT.CFG"); }, notFound,
+         {}},
+        {"a last line that is no number, after values already read",
+         [](const GameDirectory& d) {
+             d.write("ZOLT.CFG", configFile({{"skill", "4"},
+                                             {"pwad1", "C:\\A.WAD"},
+                                             {"miscPage", "two"}}));
+         },
+         notFound, {}},
+        {"a lone minus sign on the last line",
+         [](const GameDirectory& d) { d.write("ZOLT.CFG", configFile({{"miscPage", "-"}})); },
+         notFound, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir.path() / "ZOLT.CFG");
+        c.prepare(dir);
+        clearScreen();
+        writeAt(1, 1, "  \xC4\xC4\xCD\xCD ZOLT loading Status");
+        gotoXY(1, 4);
+        clearSettings();
+        pwadNext = 1;
+
+        readSettings();
+        EXPECT_EQ(screenText(1, 4, 80), c.message + std::string(80 - c.message.size(), ' '));
+        EXPECT_EQ(cursorColumn(), 1);
+        EXPECT_EQ(cursorRow(), 5);
+        EXPECT_EQ(fieldsOf(settings), startValuesWith(c.changes));
+        EXPECT_EQ(pwadNext, 1u);
+    }
+}
+
+TEST_F(ConfigTest, AWrittenFileLeavesTheCursorAtRow24InLightGreyAndNothingBeside) {
+    setTextColor(14);
+    writeAt(3, 6, "the closing screen");
+    dir.write("ZOLT.CFG", "an older file");
+    fillKnownRecord();
+
+    std::vector<std::string> lines = crlfLines(written());
+    EXPECT_EQ(lines.size(), 55u);
+    EXPECT_EQ(cursorColumn(), 1);
+    EXPECT_EQ(cursorRow(), 24);
+    EXPECT_EQ(textAttribute() & 0x0F, 7);
+    EXPECT_EQ(screenText(3, 6, 18), "the closing screen");
+    EXPECT_EQ(screenText(1, 24, 80), std::string(80, ' '));
+    EXPECT_FALSE(dir.exists("ZOLTCFG.TMP"));
+}
+
+TEST_F(ConfigTest, AFailedWritingKeepsTheOldFileAndSaysSo) {
+    const struct {
+        const char* what;
+        void (*prepare)(const GameDirectory&);
+        bool oldFileKept;  // the old ZOLT.CFG is a file that must stay as it was
+    } cases[] = {
+        {"ZOLT.CFG is a directory",
+         [](const GameDirectory& d) { fs::create_directory(d.path() / "ZOLT.CFG"); }, false},
+        {"the temporary file cannot be created",
+         [](const GameDirectory& d) {
+             d.write("ZOLT.CFG", "the old settings");
+             fs::create_directory(d.path() / "ZOLTCFG.TMP");
+         },
+         true},
+        {"the disk is full",
+         [](const GameDirectory& d) {
+             d.write("ZOLT.CFG", "the old settings");
+             fs::create_symlink("/dev/full", d.path() / "ZOLTCFG.TMP");
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDirectory fresh;
+        c.prepare(fresh);
+        setTextColor(14);
+        writeAt(3, 6, "the closing screen");
+        fillKnownRecord();
+
+        writeSettings();
+        EXPECT_EQ(screenText(1, 1, 80), oops + std::string(80 - oops.size(), ' '));
+        EXPECT_EQ(attributeAt(1, 1), colors(7, 0));
+        EXPECT_EQ(screenText(1, 6, 80), std::string(80, ' ')) << "the screen was cleared";
+        EXPECT_EQ(cursorColumn(), static_cast<int>(oops.size()) + 1) << "no line break";
+        EXPECT_EQ(cursorRow(), 1);
+        if (c.oldFileKept)
+            EXPECT_EQ(fresh.read("ZOLT.CFG"), "the old settings");
+        else
+            EXPECT_TRUE(fs::is_directory(fresh.path() / "ZOLT.CFG"));
+        EXPECT_FALSE(fs::is_regular_file(fresh.path() / "ZOLTCFG.TMP"))
+            << "no temporary file left behind";
+    }
+}
+
+TEST(PwadPath, SplitsIntoTheSlotsDirectoryAndName) {
+    const struct {
+        const char* path;
+        const char* directory;
+        const char* name;
+    } cases[] = {
+        {"", "", ""},
+        {"C:\\DOOM\\E1.WAD", "C:\\DOOM", "E1.WAD"},
+        {"C:\\\\E1.WAD", "C:\\", "E1.WAD"},
+        {"E1.WAD", "", "E1.WAD"},
+        {"C:\\DOOM\\", "C:\\DOOM", ""},
+        {"C:\\DOOM\\NOEXT", "C:\\DOOM", "NOEXT"},
+        {"C:\\DOOM\\.WAD", "C:\\DOOM", ".WAD"},
+        {"A:B:C\\D:NAME.WAD", "A:B:C\\D", "NAME.WAD"},
+    };
+    for (const auto& c : cases) {
+        Text<255> path(c.path);
+        Text<255> directory("old");
+        Text<13> name("old");
+        splitPwadPath(path, directory, name);
+        EXPECT_EQ(str(directory), c.directory) << c.path;
+        EXPECT_EQ(str(name), c.name) << c.path;
+    }
+}
+}  // namespace

@@ -1,0 +1,64 @@
+#include "tests/gamedir.h"
+#include "platform/cp437.h"
+#include "platform/sim/scenario.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+GameDirectory::GameDirectory(std::initializer_list<const char*> files) {
+    std::string pattern = (fs::temp_directory_path() / "zolt-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a directory");
+    path_ = pattern;
+    previous_ = fs::current_path();
+    fs::current_path(path_);
+    for (const char* name : files) write(name, "");
+}
+
+GameDirectory::~GameDirectory() {
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+void GameDirectory::write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+}
+
+std::string GameDirectory::read(const std::string& name) const {
+    std::ifstream file(path_ / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+bool GameDirectory::exists(const std::string& name) const { return fs::exists(path_ / name); }
+
+int GameDirectory::run(const std::string& script) {
+    std::ostringstream events;
+    snapshots_.clear();
+    int code = runScenario(script, events,
+                           [this](const std::string& event) { snapshots_.emplace_back(event, video); });
+    output_ = events.str();
+    return code;
+}
+
+const Video* GameDirectory::screenAt(const std::string& event, int occurrence) const {
+    for (const auto& [line, screen] : snapshots_)
+        if (line == event && --occurrence == 0) return &screen;
+    return nullptr;
+}
+
+std::string screenText(const Video& screen, int column, int row, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        char utf8[3];
+        text.append(utf8, cp437ToUtf8(screen.cells[row - 1][column - 1 + i].character, utf8));
+    }
+    return text;
+}
+
+std::string screenText(int column, int row, int count) { return screenText(video, column, row, count); }

@@ -1,0 +1,49 @@
+#pragma once
+// A fresh game directory for one test, made the current directory while the
+// test runs, and helpers to run the program there on the simulated machine.
+
+#include "platform/video.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+class GameDirectory {
+public:
+    // Makes an empty directory and enters it; `files` are created empty.
+    explicit GameDirectory(std::initializer_list<const char*> files = {});
+    ~GameDirectory();
+    GameDirectory(const GameDirectory&) = delete;
+    GameDirectory& operator=(const GameDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& bytes) const;
+    std::string read(const std::string& name) const;
+    bool exists(const std::string& name) const;
+
+    // Runs the program with the script; the events it printed are in output().
+    int run(const std::string& script);
+    const std::string& output() const { return output_; }
+    // The screen as it was when the event line was printed for the n-th time
+    // (from 1); null when it was not printed that often.
+    const Video* screenAt(const std::string& event, int occurrence = 1) const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+    std::string output_;
+    std::vector<std::pair<std::string, Video>> snapshots_;
+};
+
+// The characters of a screen row from `column` on, `count` cells, as UTF-8,
+// of the screen now or of a screen seen before.
+std::string screenText(int column, int row, int count);
+std::string screenText(const Video& screen, int column, int row, int count);
+// The attribute of a cell: background high nibble, foreground low.
+inline unsigned char attributeAt(int column, int row) { return cellAt(column, row).attribute; }
+inline unsigned char characterAt(int column, int row) { return cellAt(column, row).character; }
+// The attribute for a foreground on a background.
+constexpr unsigned char colors(int foreground, int background) {
+    return static_cast<unsigned char>((background << 4) | foreground);
+}
