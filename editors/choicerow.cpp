@@ -1,7 +1,7 @@
 #include "editors/choicerow.h"
+#include "platform/colors.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "shell/colors.h"
 #include "shell/state.h"
 
 void choiceRow(int startColumn, int row, const ChoiceRowTexts& rowTexts, int markColumn,

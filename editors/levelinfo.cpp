@@ -1,8 +1,8 @@
 #include "editors/levelinfo.h"
 #include "editors/levelnames.h"
+#include "platform/colors.h"
 #include "platform/screen.h"
 #include "settings/settings.h"
-#include "shell/colors.h"
 #include "shell/state.h"
 
 namespace {

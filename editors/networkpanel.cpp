@@ -1,9 +1,10 @@
 #include "editors/networkpanel.h"
 #include "editors/choicerow.h"
+#include "editors/shown.h"
+#include "platform/colors.h"
 #include "platform/screen.h"
 #include "settings/defaults.h"
 #include "settings/settings.h"
-#include "shell/colors.h"
 #include "shell/state.h"
 
 namespace {
@@ -27,21 +28,10 @@ constexpr Label modemLabels[] = {{6, "COM Port"},
 // The players label ends in maxPlayers, so it is written apart.
 constexpr Label ipxLabels[] = {{6, "IPX port number"}};
 
-struct Shown {
-    const char* value;
-    const char* text;
-};
-
 // After the panel's repairs every value is one of these.
-constexpr Shown dialMethods[] = {{"T", " Tone"}, {"P", "Pulse"}};
-constexpr Shown connectMethods[] = {
+constexpr ShownValue dialMethods[] = {{"T", " Tone"}, {"P", "Pulse"}};
+constexpr ShownValue connectMethods[] = {
     {"DIAL", "             Call"}, {"ANSWER", "    Wait for call"}, {"", "Already connected"}};
-
-template <int Count>
-void writeShown(int column, int row, const TextBase& value, const Shown (&ring)[Count]) {
-    for (const Shown& shown : ring)
-        if (value == shown.value) writeAt(column, row, shown.text);
-}
 
 void blankPanel() {
     setTextColor(yellow);

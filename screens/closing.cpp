@@ -1,10 +1,10 @@
 #include "screens/closing.h"
+#include "platform/colors.h"
 #include "platform/mouse.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
 #include "settings/config.h"
 #include "settings/logo.h"
-#include "shell/colors.h"
 
 namespace {
 struct Placed {

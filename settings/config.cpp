@@ -1,11 +1,11 @@
 #include "settings/config.h"
+#include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
 #include "settings/logo.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
-#include "shell/colors.h"
 #include "shell/state.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "shell/greeting.h"
+#include "platform/colors.h"
 #include "platform/dos.h"
 #include "platform/keyboard.h"
 #include "platform/screen.h"
@@ -42,17 +43,17 @@ void writeDateLine(const Date& date) {
 void greetOnTheDay() {
     Date date = today();
     if (date.month != greetingMonth || date.day != greetingDay) {
-        setTextColor(7);
+        setTextColor(lightGrey);
         return;
     }
-    setTextColor(19);
+    setTextColor(blinking(cyan));
     clearScreen();
     writeDateLine(date);
-    setTextColor(4);
+    setTextColor(red);
     writeAt(2, 12, "ZOLT v2.80 first saw the light of day on the 3rd of May 1996.");
     writeAt(2, 14, "Thank you for playing with it - have a great game today!");
     writeAt(2, 24, "To continue press ENTER...");
     tone(1000, 1000);
     readLineUntilEnter();
-    setTextColor(7);
+    setTextColor(lightGrey);
 }

@@ -1,12 +1,13 @@
 #include "shell/mainscreen.h"
 #include "editors/levelinfo.h"
 #include "editors/networkpanel.h"
+#include "editors/shown.h"
+#include "platform/colors.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/video.h"
 #include "settings/defaults.h"
 #include "settings/settings.h"
-#include "shell/colors.h"
 #include "shell/state.h"
 #include "shell/widgets.h"
 
@@ -183,27 +184,16 @@ void markEpisodeAndMission(int episodeMarkColumn) {
         markDigit(25 + 3 * (mission - 5), secondMissionRow, settings.mission);
 }
 
-struct Shown {
-    const char* value;
-    const char* text;
-};
-
 // After the value rules every value is one of these.
-constexpr Shown hexenClassesShown[] = {{"-CLASS 0", "Fighter"},
+constexpr ShownValue hexenClassesShown[] = {{"-CLASS 0", "Fighter"},
                                        {"-CLASS 1", " Cleric"},
                                        {"-CLASS 2", "   Mage"},
                                        {"-RANDCLASS", " Random"}};
-constexpr Shown devicesShown[] = {
+constexpr ShownValue devicesShown[] = {
     {"Serial", "Serial Cable"}, {"Modem", "       Modem"}, {"IPX Network", " IPX Network"}};
-constexpr Shown gameTypesShown[] = {{"-COOPERATIVE", "   Cooperative"},
+constexpr ShownValue gameTypesShown[] = {{"-COOPERATIVE", "   Cooperative"},
                                     {"-DEATHMATCH", "    Deathmatch"},
                                     {"-DEATHMATCH -ALTDEATH", "DeathMatch 2.0"}};
-
-template <int Count>
-void writeShown(int column, int row, const TextBase& value, const Shown (&texts)[Count]) {
-    for (const Shown& shown : texts)
-        if (value == shown.value) writeAt(column, row, shown.text);
-}
 
 // The misc panel. Its labels keep their trailing blanks: they erase the
 // other page's label and value.

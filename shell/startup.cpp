@@ -1,6 +1,7 @@
 // The program's entry and exit: the fixed sequence from the greeting and the
 // status screen to the main loop, and every way the program ends.
 #include "platform/breakcheck.h"
+#include "platform/colors.h"
 #include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
@@ -31,10 +32,10 @@ bool isPresent(const char* name) {
 
 [[noreturn]] void endWithoutGame() {
     mouseHide();
-    setBackground(0);
-    setTextColor(20);
+    setBackground(black);
+    setTextColor(blinking(red));
     writeText("WARNING: ");
-    setTextColor(4);
+    setTextColor(red);
     writeText("The EXE file DOOM.EXE, DOOM2.EXE, HERETIC.EXE or HEXEN.EXE wasn't");
     writeLineBreak();
     writeText("found in this directory - this files are needed to start the game!!!");
@@ -43,7 +44,7 @@ bool isPresent(const char* name) {
     writeLineBreak();
     tone(500, 500);
     showCursor();
-    setTextColor(7);
+    setTextColor(lightGrey);
     exitProgram(0);
 }
 
@@ -95,11 +96,11 @@ void showMainScreen() {
     setBreakChecking(false);
     clearScreen();
     hideCursor();
-    valueColor = 15;
+    valueColor = white;
     drawMainFrame();
     drawMainValues();
     mouseShow();
-    setBackground(4);
+    setBackground(red);
     fadeIn();
 }
 

@@ -1,8 +1,8 @@
 #include "shell/widgets.h"
+#include "platform/colors.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/video.h"
-#include "shell/colors.h"
 
 namespace {
 constexpr char lowerHalfBlock = static_cast<char>(0xDC);

@@ -1,5 +1,6 @@
 #include "tests/gamedir.h"
 #include "platform/cp437.h"
+#include "platform/sim/machine.h"
 #include "platform/sim/scenario.h"
 
 #include <fstream>
@@ -39,17 +40,28 @@ bool GameDirectory::exists(const std::string& name) const { return fs::exists(pa
 
 int GameDirectory::run(const std::string& script) {
     std::ostringstream events;
-    snapshots_.clear();
-    int code = runScenario(script, events,
-                           [this](const std::string& event) { snapshots_.emplace_back(event, video); });
+    seen_.clear();
+    int code = runScenario(script, events, [this](const std::string& event) {
+        seen_.push_back(Seen{event, video, machine().pointerHideLevel});
+    });
     output_ = events.str();
     return code;
 }
 
-const Video* GameDirectory::screenAt(const std::string& event, int occurrence) const {
-    for (const auto& [line, screen] : snapshots_)
-        if (line == event && --occurrence == 0) return &screen;
+const GameDirectory::Seen* GameDirectory::seen(const std::string& event, int occurrence) const {
+    for (const Seen& moment : seen_)
+        if (moment.event == event && --occurrence == 0) return &moment;
     return nullptr;
+}
+
+const Video* GameDirectory::screenAt(const std::string& event, int occurrence) const {
+    const Seen* moment = seen(event, occurrence);
+    return moment != nullptr ? &moment->screen : nullptr;
+}
+
+int GameDirectory::pointerHideLevelAt(const std::string& event, int occurrence) const {
+    const Seen* moment = seen(event, occurrence);
+    return moment != nullptr ? moment->pointerHideLevel : -1;
 }
 
 std::string screenText(const Video& screen, int column, int row, int count) {

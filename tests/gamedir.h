@@ -28,12 +28,21 @@ public:
     // The screen as it was when the event line was printed for the n-th time
     // (from 1); null when it was not printed that often.
     const Video* screenAt(const std::string& event, int occurrence = 1) const;
+    // How many hides of the mouse pointer were still to be undone then
+    // (0: visible); -1 when the event was not printed that often.
+    int pointerHideLevelAt(const std::string& event, int occurrence = 1) const;
 
 private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
     std::string output_;
-    std::vector<std::pair<std::string, Video>> snapshots_;
+    struct Seen {
+        std::string event;
+        Video screen;
+        int pointerHideLevel;
+    };
+    const Seen* seen(const std::string& event, int occurrence) const;
+    std::vector<Seen> seen_;
 };
 
 // The characters of a screen row from `column` on, `count` cells, as UTF-8,

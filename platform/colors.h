@@ -17,3 +17,6 @@ constexpr int lightRed = 12;
 constexpr int lightMagenta = 13;
 constexpr int yellow = 14;
 constexpr int white = 15;
+
+// A text colour above 15 blinks in its low four bits.
+constexpr int blinking(int color) { return color | 16; }
