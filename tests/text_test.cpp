@@ -53,7 +53,9 @@ TEST(Text, NumbersBothWays) {
     for (const Case& c : cases) {
         long value = -99;
         EXPECT_EQ(Text<10>(c.text).toNumber(value), c.isNumber) << c.text;
-        if (c.isNumber) EXPECT_EQ(value, c.value) << c.text;
+        if (c.isNumber) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
     Text<12> digits;
     digits.appendNumber(-128);

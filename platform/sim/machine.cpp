@@ -1,5 +1,6 @@
 #include "platform/sim/machine.h"
 #include "platform/cp437.h"
+#include "platform/vgadac.h"
 #include "platform/video.h"
 
 #include <algorithm>
@@ -18,16 +19,6 @@ std::uint64_t holdMicroseconds(const ScriptCommand& command) {
 
 SimMachine& machine() { return *attached; }
 void attachMachine(SimMachine* machine) { attached = machine; }
-
-DacEntry vgaStartEntry(int index) {
-    // Each of the six low bits of an EGA colour number is one component step:
-    // bits 2, 1, 0 add 42 to red, green, blue and bits 5, 4, 3 add 21.
-    int code = index & 0x3F;
-    auto component = [code](int high, int low) {
-        return static_cast<unsigned char>(((code >> high) & 1) * 42 + ((code >> low) & 1) * 21);
-    };
-    return DacEntry{component(2, 5), component(1, 4), component(0, 3)};
-}
 
 SimMachine::SimMachine(const Script& script, std::ostream& events, EventObserver observer)
     : setup_(script.setup), pending_(script.commands.begin(), script.commands.end()),

@@ -87,6 +87,3 @@ private:
 // The machine the sim backend works on while a scenario runs.
 SimMachine& machine();
 void attachMachine(SimMachine* machine);
-
-// The standard VGA text-mode DAC: the 64 EGA colours, repeated over all 256.
-DacEntry vgaStartEntry(int index);

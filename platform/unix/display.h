@@ -1,0 +1,54 @@
+#pragma once
+// What the terminal shows of the 80x25 screen, and the writer that brings it
+// up to date: only changed cells, with the fewest cursor moves and colour
+// changes. It only appends bytes to a buffer; the caller writes them at once.
+
+#include "platform/unix/looks.h"
+#include "platform/video.h"
+
+#include <string>
+
+class TerminalScreen {
+public:
+    // Forgets what the terminal shows: the next update clears it and writes
+    // every cell, as after a resize or a resume.
+    void invalidate();
+
+    // Appends the bytes that make the terminal show `video` in `looks`.
+    void update(const Video& video, const ColorLooks& looks, std::string& out);
+
+    // Appends the bytes that set the terminal's colours 0-15 to the text
+    // colours of the DAC, where they differ from what was last set.
+    void updatePalette(const DacEntry* dac, std::string& out);
+
+private:
+    struct Shown {
+        unsigned char character;
+        Look look;
+        bool operator==(const Shown&) const = default;
+    };
+
+    void writeCell(int row, int column, const Shown& cell, std::string& out);
+    void moveTo(int row, int column, std::string& out);
+    void setLook(const Look& look, std::string& out);
+    void updateCursor(const Video& video, std::string& out);
+
+    Shown shown_[screenRows][screenColumns];
+    bool valid_ = false;
+    // The terminal's cursor, -1 when not known (after the last column).
+    int row_ = -1, column_ = -1;
+    Look pen_{};
+    bool penKnown_ = false;
+    bool cursorVisible_ = false;
+    bool cursorKnown_ = false;
+    Rgb palette_[16];
+    bool paletteKnown_ = false;
+};
+
+// The bytes that show one cell's look from scratch: a full SGR sequence.
+std::string lookSequence(const Look& look);
+
+// Appends the first `rows` rows as lines of text in their looks, for the
+// normal screen after the end: blanks on black at the end of a row are left
+// out, and each line ends with the colours reset and CR LF.
+void appendScreenRows(const Video& video, const ColorLooks& looks, int rows, std::string& out);

@@ -1,0 +1,135 @@
+#include "platform/unix/events.h"
+#include "platform/backend.h"
+#include "platform/unix/input.h"
+#include "platform/unix/present.h"
+#include "platform/unix/terminal.h"
+
+#include <algorithm>
+#include <csignal>
+#include <ctime>
+#include <memory>
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+// How long a poll with nothing to take waits. Input ends the wait at once, so
+// only time-driven loops notice it: a held button repeats its action after
+// each pause, so then the wait is short.
+constexpr int idleWaitMilliseconds = 10;
+constexpr int heldWaitMilliseconds = 1;
+// How long the rest of a sequence may take after its first bytes, such as an
+// Esc: longer than any terminal takes, too short for a user to notice.
+constexpr int sequenceWaitMilliseconds = 10;
+
+TerminalEvents events;
+std::unique_ptr<InputParser> parser;
+
+void take(const InputEvent& event) {
+    switch (event.kind) {
+    case InputEvent::key:
+        for (int i = 0; i < event.count; ++i) events.keys.push_back(event.bytes[i]);
+        break;
+    case InputEvent::mouse: events.mouse.report(event.report); break;
+    case InputEvent::ctrlBreak:
+        // As on a PC: Ctrl-Break also leaves a 0000h word in the buffer.
+        events.breakPressed = true;
+        events.keys.push_back(0);
+        events.keys.push_back(0);
+        break;
+    case InputEvent::suspend:
+        suspendTerminal();
+        repaintScreen();
+        break;
+    case InputEvent::paletteReply: events.paletteReplied = true; break;
+    case InputEvent::deviceReply: events.deviceReplied = true; break;
+    }
+}
+
+bool waitReadable(int milliseconds, bool& signalled) {
+    pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {signalDescriptor(), POLLIN, 0}};
+    if (poll(watched, 2, milliseconds) <= 0) return false;
+    signalled = (watched[1].revents & POLLIN) != 0;
+    return (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
+void takeSignals() {
+    for (;;) {
+        switch (takeSignal()) {
+        case TerminalSignal::none: return;
+        case TerminalSignal::resized: repaintScreen(); break;
+        case TerminalSignal::resumed:
+            retakeTerminal();
+            repaintScreen();
+            break;
+        case TerminalSignal::stopRequested:
+            suspendTerminal();
+            repaintScreen();
+            break;
+        }
+    }
+}
+
+void readBytes() {
+    char buffer[4096];
+    int room = static_cast<int>(std::min(parser->room(), sizeof buffer));
+    int got = readTerminal(buffer, room);
+    // Readable with nothing to read: the terminal has hung up.
+    if (got == 0 && room > 0) raise(SIGHUP);
+    parser->push(buffer, static_cast<size_t>(got));
+}
+
+void parseAll() {
+    InputEvent event;
+    for (;;) {
+        InputParser::Result result = parser->next(event);
+        if (result == InputParser::event) {
+            take(event);
+            continue;
+        }
+        if (result == InputParser::empty) return;
+        bool signalled = false;
+        if (waitReadable(sequenceWaitMilliseconds, signalled)) {
+            readBytes();
+        } else if (parser->forceNext(event)) {
+            take(event);
+        }
+        if (signalled) takeSignals();
+    }
+}
+}  // namespace
+
+TerminalEvents& terminalEvents() { return events; }
+
+void startEvents(const char* terminalName) { parser = std::make_unique<InputParser>(terminalName); }
+
+void takeInput(int milliseconds) {
+    bool signalled = false;
+    bool readable = waitReadable(milliseconds, signalled);
+    if (signalled) takeSignals();
+    if (readable) {
+        readBytes();
+        parseAll();
+    }
+}
+
+long long nowMicroseconds() {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+void waitUntil(long long deadline) {
+    for (;;) {
+        presentScreen();
+        long long left = deadline - nowMicroseconds();
+        if (left <= 0) return;
+        takeInput(static_cast<int>((left + 999) / 1000));
+    }
+}
+
+void pollInput() {
+    presentScreen();
+    takeInput(0);
+    if (!events.keys.empty() || events.mouse.hasPending()) return;
+    takeInput(events.mouse.anyDown() ? heldWaitMilliseconds : idleWaitMilliseconds);
+}

@@ -1,0 +1,173 @@
+#include "platform/unix/input.h"
+#include "platform/cp437.h"
+
+#include <cstring>
+#include <termkey.h>
+
+namespace {
+constexpr unsigned char extended = 0;
+
+struct SymbolKey {
+    TermKeySym symbol;
+    unsigned char first, second;  // the BIOS bytes; second 0 when there is one
+    int count;
+};
+
+// Find and Select are what several terminals send for Home and End (CSI 1~
+// and CSI 4~); Del (7Fh) is what most send for Backspace.
+constexpr SymbolKey symbolKeys[] = {
+    {TERMKEY_SYM_BACKSPACE, 8, 0, 1},  {TERMKEY_SYM_DEL, 8, 0, 1},
+    {TERMKEY_SYM_TAB, 9, 0, 1},        {TERMKEY_SYM_ENTER, 13, 0, 1},
+    {TERMKEY_SYM_ESCAPE, 27, 0, 1},    {TERMKEY_SYM_SPACE, 32, 0, 1},
+    {TERMKEY_SYM_UP, extended, 72, 2}, {TERMKEY_SYM_DOWN, extended, 80, 2},
+    {TERMKEY_SYM_LEFT, extended, 75, 2}, {TERMKEY_SYM_RIGHT, extended, 77, 2},
+    {TERMKEY_SYM_HOME, extended, 71, 2}, {TERMKEY_SYM_FIND, extended, 71, 2},
+    {TERMKEY_SYM_END, extended, 79, 2},  {TERMKEY_SYM_SELECT, extended, 79, 2},
+    {TERMKEY_SYM_PAGEUP, extended, 73, 2}, {TERMKEY_SYM_PAGEDOWN, extended, 81, 2},
+    {TERMKEY_SYM_INSERT, extended, 82, 2}, {TERMKEY_SYM_DELETE, extended, 83, 2},
+    {TERMKEY_SYM_BEGIN, extended, 76, 2},
+};
+
+// F1-F10 have scan codes 59-68; F11 and F12 came later, at 133 and 134.
+unsigned char functionKeyScanCode(int number) {
+    if (number >= 1 && number <= 10) return static_cast<unsigned char>(58 + number);
+    if (number == 11) return 133;
+    if (number == 12) return 134;
+    return 0;
+}
+
+// The terminfo entries of xterm and its kin name "CSI <" as the mouse key,
+// which makes libtermkey read SGR reports as old three-byte ones; its own CSI
+// driver reads both kinds right.
+const char* withoutMouseKey(const char* name, const char* value, void*) {
+    return std::strcmp(name, "key_mouse") == 0 ? nullptr : value;
+}
+
+void setKey(InputEvent& event, unsigned char first, unsigned char second, int count) {
+    event.kind = InputEvent::key;
+    event.bytes[0] = first;
+    event.bytes[1] = second;
+    event.count = count;
+}
+
+bool fromCharacter(const TermKeyKey& key, InputEvent& event) {
+    long point = key.code.codepoint;
+    if ((key.modifiers & TERMKEY_KEYMOD_CTRL) != 0 && point >= 0x40 && point < 0x80) {
+        unsigned char control = static_cast<unsigned char>(point & 0x1F);
+        if (control == 3) event.kind = InputEvent::ctrlBreak;
+        else if (control == 26) event.kind = InputEvent::suspend;
+        else setKey(event, control, 0, 1);
+        return true;
+    }
+    unsigned char code;
+    if (point < 0x80) code = static_cast<unsigned char>(point);
+    else if (!unicodeToCp437(static_cast<unsigned long>(point), code)) return false;
+    setKey(event, code, 0, 1);
+    return true;
+}
+
+bool fromSymbol(const TermKeyKey& key, InputEvent& event) {
+    for (const SymbolKey& symbol : symbolKeys) {
+        if (symbol.symbol == key.code.sym) {
+            setKey(event, symbol.first, symbol.second, symbol.count);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool fromFunction(const TermKeyKey& key, InputEvent& event) {
+    unsigned char scanCode = functionKeyScanCode(key.code.number);
+    if (scanCode == 0) return false;
+    setKey(event, extended, scanCode, 2);
+    return true;
+}
+
+// libtermkey numbers buttons 1 left, 2 middle, 3 right, 4 and 5 the wheel; a
+// release without a number is the old protocol's, or motion with no button.
+bool fromMouse(TermKey* termkey, const TermKeyKey& key, InputEvent& event) {
+    TermKeyMouseEvent action;
+    int button, line, column;
+    termkey_interpret_mouse(termkey, &key, &action, &button, &line, &column);
+    MouseReport report{MouseReport::press, -1, column - 1, line - 1};
+    if (button == 1) report.button = 0;
+    else if (button == 3) report.button = 1;
+    else if (button != 0) return false;
+    switch (action) {
+    case TERMKEY_MOUSE_PRESS: report.action = MouseReport::press; break;
+    case TERMKEY_MOUSE_DRAG: report.action = MouseReport::drag; break;
+    case TERMKEY_MOUSE_RELEASE: report.action = MouseReport::release; break;
+    default: return false;
+    }
+    if (report.button < 0 && report.action != MouseReport::release) return false;
+    event.kind = InputEvent::mouse;
+    event.report = report;
+    return true;
+}
+
+// Answers to "OSC 4 ; n ; ?" and to DA1 "CSI c" ("CSI ? ... c").
+bool fromReply(TermKey* termkey, const TermKeyKey& key, InputEvent& event) {
+    if (key.type == TERMKEY_TYPE_OSC) {
+        const char* text = nullptr;
+        termkey_interpret_string(termkey, &key, &text);
+        if (text == nullptr || std::strncmp(text, "4;", 2) != 0) return false;
+        event.kind = InputEvent::paletteReply;
+        return true;
+    }
+    long arguments[16];
+    std::size_t count = 16;
+    unsigned long command = 0;
+    if (termkey_interpret_csi(termkey, &key, arguments, &count, &command) != TERMKEY_RES_KEY)
+        return false;
+    if (command != (('?' << 8) | 'c')) return false;
+    event.kind = InputEvent::deviceReply;
+    return true;
+}
+
+bool translate(TermKey* termkey, const TermKeyKey& key, InputEvent& event) {
+    switch (key.type) {
+    case TERMKEY_TYPE_UNICODE: return fromCharacter(key, event);
+    case TERMKEY_TYPE_KEYSYM: return fromSymbol(key, event);
+    case TERMKEY_TYPE_FUNCTION: return fromFunction(key, event);
+    case TERMKEY_TYPE_MOUSE: return fromMouse(termkey, key, event);
+    case TERMKEY_TYPE_OSC:
+    case TERMKEY_TYPE_UNKNOWN_CSI: return fromReply(termkey, key, event);
+    default: return false;
+    }
+}
+}  // namespace
+
+InputParser::InputParser(const char* terminal) {
+    // UTF-8 always: the output is UTF-8 too, whatever the locale says.
+    termkey_ = termkey_new_abstract(terminal != nullptr ? terminal : "xterm",
+                                    TERMKEY_FLAG_UTF8 | TERMKEY_FLAG_CONVERTKP |
+                                        TERMKEY_FLAG_NOSTART);
+    termkey_hook_terminfo_getstr(termkey_, withoutMouseKey, nullptr);
+    termkey_set_buffer_size(termkey_, bufferSize);
+    termkey_start(termkey_);
+}
+
+InputParser::~InputParser() { termkey_destroy(termkey_); }
+
+std::size_t InputParser::room() const { return termkey_get_buffer_remaining(termkey_); }
+
+void InputParser::push(const char* bytes, std::size_t count) {
+    termkey_push_bytes(termkey_, bytes, count);
+}
+
+InputParser::Result InputParser::next(InputEvent& event) {
+    for (;;) {
+        TermKeyKey key;
+        TermKeyResult result = termkey_getkey(termkey_, &key);
+        if (result == TERMKEY_RES_AGAIN) return incomplete;
+        if (result != TERMKEY_RES_KEY) return empty;
+        if (translate(termkey_, key, event)) return InputParser::event;
+    }
+}
+
+bool InputParser::forceNext(InputEvent& event) {
+    TermKeyKey key;
+    while (termkey_getkey_force(termkey_, &key) == TERMKEY_RES_KEY)
+        if (translate(termkey_, key, event)) return true;
+    return false;
+}

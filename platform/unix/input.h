@@ -1,0 +1,54 @@
+#pragma once
+// The terminal's input as the PC would see it: keys as BIOS key bytes, mouse
+// reports, and the answers to the start-up queries. Parsing is libtermkey's,
+// over bytes pushed in, so that it never touches the terminal itself.
+
+#include <cstddef>
+
+struct MouseReport {
+    enum Action { press, drag, release } action;
+    // 0 left, 1 right; -1 for a release that names no button (all of them).
+    int button;
+    int column, row;  // 0-based cells
+};
+
+struct InputEvent {
+    enum Kind {
+        key,           // `bytes` holds 1 or 2 BIOS key bytes (0, scan code)
+        mouse,
+        ctrlBreak,     // Ctrl-C
+        suspend,       // Ctrl-Z
+        paletteReply,  // the terminal answered a palette colour query
+        deviceReply,   // the terminal answered the device attributes query
+    } kind;
+    unsigned char bytes[2];
+    int count;
+    MouseReport report;
+};
+
+struct TermKey;
+
+class InputParser {
+public:
+    // `terminal` is the terminfo name whose key sequences count beside the
+    // standard ones.
+    explicit InputParser(const char* terminal);
+    ~InputParser();
+    InputParser(const InputParser&) = delete;
+    InputParser& operator=(const InputParser&) = delete;
+
+    static constexpr std::size_t bufferSize = 8192;
+    // How many bytes push() takes now; the rest would be lost.
+    std::size_t room() const;
+    void push(const char* bytes, std::size_t count);
+
+    enum Result { event, incomplete, empty };
+    // The next event. `incomplete` when the bytes so far may begin a longer
+    // sequence (a lone Esc does): then more bytes, or forceNext().
+    Result next(InputEvent& event);
+    // Takes the incomplete bytes as they stand: a lone Esc as the Esc key.
+    bool forceNext(InputEvent& event);
+
+private:
+    TermKey* termkey_;
+};

@@ -1,0 +1,149 @@
+#include "platform/unix/terminal.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr int input = STDIN_FILENO;
+constexpr int output = STDOUT_FILENO;
+
+// xterm private modes: 1049 alternate screen, 7 autowrap, 25 cursor,
+// 1002 button-event mouse tracking, 1006 SGR mouse reports.
+constexpr char enterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1002h\x1b[?1006h";
+constexpr char leaveSequence[] = "\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+// OSC 104 without a number resets every palette colour.
+constexpr char paletteResetSequence[] = "\x1b]104\x1b\\";
+
+termios savedModes;
+volatile sig_atomic_t active = 0;
+volatile sig_atomic_t resetPalette = 0;
+int signalPipe[2] = {-1, -1};
+
+constexpr int fatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
+                                SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+constexpr int notedSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
+
+// Async-signal-safe.
+void writeAll(const char* bytes, size_t length) {
+    while (length > 0) {
+        ssize_t written = write(output, bytes, length);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return;
+        bytes += written;
+        length -= static_cast<size_t>(written);
+    }
+}
+
+// Async-signal-safe: write and tcsetattr only. `after` is written while the
+// terminal is still raw, so that its line ends stay as they are.
+void putBack(const char* after = "", size_t length = 0) {
+    if (!active) return;
+    active = 0;
+    if (resetPalette) writeAll(paletteResetSequence, sizeof paletteResetSequence - 1);
+    writeAll(leaveSequence, sizeof leaveSequence - 1);
+    writeAll(after, length);
+    tcsetattr(input, TCSADRAIN, &savedModes);
+}
+
+void onFatalSignal(int number) {
+    putBack();
+    signal(number, SIG_DFL);
+    raise(number);
+}
+
+void onNotedSignal(int number) {
+    int saved = errno;
+    unsigned char byte = static_cast<unsigned char>(number);
+    (void)!write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void handle(int number, void (*handler)(int)) {
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(number, &action, nullptr);
+}
+
+void makePipe() {
+    if (signalPipe[0] >= 0) return;
+    if (pipe(signalPipe) != 0) return;
+    for (int end : signalPipe) {
+        fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+        fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+}
+
+void takeTerminal() {
+    termios raw = savedModes;
+    cfmakeraw(&raw);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(input, TCSADRAIN, &raw);
+    writeTerminal(enterSequence);
+    active = 1;
+}
+}  // namespace
+
+bool standardInputIsTerminal() { return isatty(input) == 1; }
+
+void startTerminal() {
+    tcgetattr(input, &savedModes);
+    makePipe();
+    for (int number : fatalSignals) handle(number, onFatalSignal);
+    for (int number : notedSignals) handle(number, onNotedSignal);
+    takeTerminal();
+}
+
+void resetPaletteAtEnd(bool reset) { resetPalette = reset ? 1 : 0; }
+
+void restoreTerminal(const std::string& after) { putBack(after.data(), after.size()); }
+
+void suspendTerminal() {
+    putBack();
+    signal(SIGTSTP, SIG_DFL);
+    raise(SIGTSTP);
+    // Here again after SIGCONT.
+    handle(SIGTSTP, onNotedSignal);
+    takeTerminal();
+}
+
+void retakeTerminal() { takeTerminal(); }
+
+bool terminalSize(int& columns, int& rows) {
+    winsize size;
+    if (ioctl(input, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return false;
+    columns = size.ws_col;
+    rows = size.ws_row;
+    return true;
+}
+
+// A terminal that is gone takes nothing; SIGHUP then ends the program.
+void writeTerminal(const std::string& bytes) { writeAll(bytes.data(), bytes.size()); }
+
+int readTerminal(char* buffer, int room) {
+    ssize_t got;
+    do got = read(input, buffer, static_cast<size_t>(room));
+    while (got < 0 && errno == EINTR);
+    return got > 0 ? static_cast<int>(got) : 0;
+}
+
+int signalDescriptor() { return signalPipe[0]; }
+
+TerminalSignal takeSignal() {
+    unsigned char byte;
+    if (read(signalPipe[0], &byte, 1) != 1) return TerminalSignal::none;
+    switch (byte) {
+    case SIGWINCH: return TerminalSignal::resized;
+    case SIGCONT: return TerminalSignal::resumed;
+    case SIGTSTP: return TerminalSignal::stopRequested;
+    default: return TerminalSignal::none;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The terminal the program runs in: raw input, the alternate screen, mouse
+// reporting, and putting all of it back on every way out, signals included.
+
+#include <string>
+
+// False when standard input is not a terminal.
+bool standardInputIsTerminal();
+
+// Raw mode, the alternate screen, no autowrap, hidden cursor, button-event
+// mouse reports in SGR form; installs the signal handlers.
+void startTerminal();
+// Whether the end also resets the terminal's palette (after OSC 4 was used).
+void resetPaletteAtEnd(bool reset);
+// Undoes startTerminal, then writes `after` on the normal screen; safe to
+// call more than once.
+void restoreTerminal(const std::string& after = "");
+// Ctrl-Z: restores the terminal, stops, and on resuming takes it again.
+void suspendTerminal();
+// After a resume from outside: takes the terminal again, as it may have been
+// changed meanwhile.
+void retakeTerminal();
+
+// The terminal's size; false when it cannot be asked.
+bool terminalSize(int& columns, int& rows);
+// Writes all the bytes with one write where the terminal takes them.
+void writeTerminal(const std::string& bytes);
+// Reads what is there, at most `room` bytes; answers the count, 0 for none.
+int readTerminal(char* buffer, int room);
+
+// Signals that need the program's attention arrive on this descriptor, one
+// byte each, so that a wait for input also wakes for them.
+int signalDescriptor();
+enum class TerminalSignal { none, resized, resumed, stopRequested };
+TerminalSignal takeSignal();

@@ -1,0 +1,315 @@
+// The terminal screen writer, checked through a small model of the terminal
+// that applies what it writes: whatever was changed, the model must show the
+// video buffer cell for cell, in the right colours.
+#include "platform/cp437.h"
+#include "platform/unix/display.h"
+#include "platform/unix/looks.h"
+#include "platform/vgadac.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+struct ModelCell {
+    unsigned long glyph = ' ';
+    Look look{};
+};
+
+// Understands exactly the sequences the writer may send; anything else, and
+// any raw control character, fails the test.
+class TerminalModel {
+public:
+    ModelCell cells[screenRows][screenColumns];
+    int row = 0, column = 0;
+    bool cursorVisible = true;
+    std::vector<std::pair<int, Rgb>> paletteSets;
+
+    void apply(const std::string& bytes) {
+        size_t at = 0;
+        while (at < bytes.size()) {
+            unsigned char c = static_cast<unsigned char>(bytes[at]);
+            if (c == 0x1b) at = escape(bytes, at);
+            else if (c < 0x20 || c == 0x7f) {
+                ADD_FAILURE() << "raw control character " << int(c);
+                ++at;
+            } else at = text(bytes, at);
+        }
+    }
+
+private:
+    Look pen_{};
+
+    size_t text(const std::string& bytes, size_t at) {
+        unsigned char lead = static_cast<unsigned char>(bytes[at]);
+        int extra = lead < 0x80 ? 0 : lead >= 0xE0 ? 2 : 1;
+        unsigned long point = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) point = (point << 6) | (bytes[at + k] & 0x3F);
+        EXPECT_LT(column, screenColumns) << "written past the last column";
+        if (column < screenColumns) cells[row][column] = ModelCell{point, pen_};
+        if (column < screenColumns - 1) ++column;
+        else column = screenColumns;  // no autowrap: stays in the margin
+        return at + 1 + extra;
+    }
+
+    size_t escape(const std::string& bytes, size_t at) {
+        if (bytes[at + 1] == ']') return osc(bytes, at + 2);
+        EXPECT_EQ(bytes[at + 1], '[');
+        size_t end = at + 2;
+        while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7e)) ++end;
+        std::string parameters = bytes.substr(at + 2, end - at - 2);
+        csi(parameters, bytes[end]);
+        return end + 1;
+    }
+
+    size_t osc(const std::string& bytes, size_t at) {
+        size_t end = bytes.find("\x1b\\", at);
+        std::string body = bytes.substr(at, end - at);
+        int index;
+        unsigned red, green, blue;
+        EXPECT_EQ(std::sscanf(body.c_str(), "4;%d;rgb:%x/%x/%x", &index, &red, &green, &blue), 4)
+            << body;
+        paletteSets.push_back({index, Rgb{static_cast<unsigned char>(red),
+                                          static_cast<unsigned char>(green),
+                                          static_cast<unsigned char>(blue)}});
+        return end + 2;
+    }
+
+    static std::vector<int> numbers(const std::string& parameters) {
+        std::vector<int> result;
+        std::istringstream in(parameters);
+        std::string part;
+        while (std::getline(in, part, ';')) result.push_back(part.empty() ? 0 : std::stoi(part));
+        return result;
+    }
+
+    void csi(const std::string& parameters, char command) {
+        std::vector<int> n = command == 'H' || command == 'C' || command == 'm'
+                                 ? numbers(parameters)
+                                 : std::vector<int>{};
+        switch (command) {
+        case 'H':
+            row = (n.size() > 0 && n[0] > 0 ? n[0] : 1) - 1;
+            column = (n.size() > 1 && n[1] > 0 ? n[1] : 1) - 1;
+            break;
+        case 'C': column += n.empty() ? 1 : n[0]; break;
+        case 'J':
+            EXPECT_EQ(parameters, "2");
+            for (auto& line : cells)
+                for (ModelCell& cell : line) cell = ModelCell{' ', pen_};
+            break;
+        case 'm': sgr(n.empty() ? std::vector<int>{0} : n); break;
+        case 'q': EXPECT_EQ(parameters, "4 "); break;
+        case 'h':
+        case 'l':
+            EXPECT_EQ(parameters, "?25");
+            cursorVisible = command == 'h';
+            break;
+        default: ADD_FAILURE() << "unexpected sequence CSI " << parameters << command;
+        }
+    }
+
+    void sgr(const std::vector<int>& n) {
+        for (size_t i = 0; i < n.size(); ++i) {
+            int p = n[i];
+            if (p == 0) pen_ = Look{};
+            else if (p >= 30 && p <= 37) pen_.foreground = Color{false, static_cast<unsigned char>(p - 30), {}};
+            else if (p >= 90 && p <= 97) pen_.foreground = Color{false, static_cast<unsigned char>(p - 82), {}};
+            else if (p >= 40 && p <= 47) pen_.background = Color{false, static_cast<unsigned char>(p - 40), {}};
+            else if ((p == 38 || p == 48) && i + 4 < n.size() + 0 && n[i + 1] == 2) {
+                Color color{true, 0, Rgb{static_cast<unsigned char>(n[i + 2]),
+                                         static_cast<unsigned char>(n[i + 3]),
+                                         static_cast<unsigned char>(n[i + 4])}};
+                (p == 38 ? pen_.foreground : pen_.background) = color;
+                i += 4;
+            } else if (p == 5) pen_.blink = true;
+            else if (p == 25) pen_.blink = false;
+            else ADD_FAILURE() << "unexpected SGR " << p << " (bold is never used for bright)";
+        }
+    }
+};
+
+
+struct Fixture : testing::Test {
+    Video video{};
+    TerminalScreen screen;
+    TerminalModel model;
+    ColorMode mode = ColorMode::basic;
+    DacEntry dac[dacEntries];
+
+    Fixture() {
+        for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
+        for (auto& line : video.cells)
+            for (Cell& cell : line) cell = Cell{' ', 0x07};
+        video.cursorShape = cursorHidden;
+    }
+
+    Cell& at(int column, int row) { return video.cells[row - 1][column - 1]; }
+
+    std::string update() {
+        std::string out;
+        screen.update(video, colorLooks(mode, dac), out);
+        model.apply(out);
+        return out;
+    }
+
+    void expectModelShowsVideo() {
+        ColorLooks looks = colorLooks(mode, dac);
+        for (int row = 0; row < screenRows; ++row)
+            for (int column = 0; column < screenColumns; ++column) {
+                const Cell& cell = video.cells[row][column];
+                const ModelCell& shown = model.cells[row][column];
+                ASSERT_EQ(shown.glyph, cp437ToUnicode(cell.character))
+                    << "row " << row << " column " << column;
+                ASSERT_EQ(shown.look, lookOf(looks, cell.attribute))
+                    << "row " << row << " column " << column;
+            }
+    }
+};
+
+using TerminalDisplay = Fixture;
+
+TEST_F(TerminalDisplay, EveryCodeShowsAsItsGlyphAndNeverAsAControlCharacter) {
+    for (int i = 0; i < screenRows * screenColumns; ++i)
+        video.cells[i / screenColumns][i % screenColumns] =
+            Cell{static_cast<unsigned char>(i), static_cast<unsigned char>(i * 7)};
+    update();
+    expectModelShowsVideo();
+}
+
+TEST_F(TerminalDisplay, RandomChangesLeaveTheTerminalShowingTheBuffer) {
+    std::mt19937 random(1996);
+    for (ColorMode each : {ColorMode::basic, ColorMode::palette, ColorMode::trueColor}) {
+        mode = each;
+        screen.invalidate();
+        for (int round = 0; round < 200; ++round) {
+            int changes = static_cast<int>(random() % 40);
+            for (int k = 0; k < changes; ++k) {
+                int row = static_cast<int>(random() % screenRows);
+                int column = static_cast<int>(random() % screenColumns);
+                int run = static_cast<int>(random() % 6);
+                for (int c = column; c < column + run && c < screenColumns; ++c)
+                    video.cells[row][c] = Cell{static_cast<unsigned char>(random()),
+                                               static_cast<unsigned char>(random() % 4 == 0 ? random() : 0x4F)};
+            }
+            if (round % 17 == 0) dac[random() % 64] = DacEntry{static_cast<unsigned char>(random() % 64), 0, 0};
+            update();
+            expectModelShowsVideo();
+        }
+    }
+}
+
+TEST_F(TerminalDisplay, NothingChangedWritesNothing) {
+    update();
+    EXPECT_EQ(update(), "");
+}
+
+TEST_F(TerminalDisplay, AChangedCellIsWrittenAloneInFewBytes) {
+    update();
+    at(41, 13) = Cell{'X', 0x07};
+    EXPECT_EQ(update(), "\x1b[13;41HX");
+    at(42, 13) = Cell{'Y', 0x07};
+    EXPECT_EQ(update(), "Y");  // the cursor stands there already
+    at(50, 13) = Cell{'Z', 0x07};
+    EXPECT_EQ(update(), "\x1b[7CZ");
+}
+
+TEST_F(TerminalDisplay, AShortGapInTheSameColoursIsWrittenAgainInsteadOfAMove) {
+    update();
+    at(10, 2) = Cell{'a', 0x07};
+    at(12, 2) = Cell{'b', 0x07};
+    EXPECT_EQ(update(), "\x1b[2;10Ha b");
+}
+
+TEST_F(TerminalDisplay, ColourChangesSendOnlyWhatDiffers) {
+    update();
+    at(1, 1) = Cell{'A', 0x4E};  // yellow on red
+    at(2, 1) = Cell{'B', 0x4F};  // white on red
+    at(3, 1) = Cell{'C', 0xCF};  // blinking
+    at(4, 1) = Cell{'D', 0x1F};  // on blue, not blinking
+    EXPECT_EQ(update(), "\x1b[1H\x1b[93;41mA\x1b[97mB\x1b[5mC\x1b[44;25mD");
+}
+
+TEST_F(TerminalDisplay, TheCursorShowsAsAnUnderlineWhereThePcShowsIt) {
+    update();
+    video.cursorShape = cursorUnderline;
+    video.cursorColumn = 4;
+    video.cursorRow = 23;
+    EXPECT_EQ(update(), "\x1b[24;5H\x1b[4 q\x1b[?25h");
+    EXPECT_TRUE(model.cursorVisible);
+    video.cursorShape = cursorHidden;
+    EXPECT_EQ(update(), "\x1b[?25l");
+    EXPECT_FALSE(model.cursorVisible);
+}
+
+TEST_F(TerminalDisplay, AfterInvalidateEverythingIsWrittenAgain) {
+    update();
+    screen.invalidate();
+    std::string out = update();
+    EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J", 0), 0u);
+    EXPECT_GE(out.size(), static_cast<size_t>(screenRows * screenColumns));
+}
+
+TEST_F(TerminalDisplay, ThePaletteIsSetOnceAndThenOnlyWhereTheDacChanged) {
+    std::string out;
+    screen.updatePalette(dac, out);
+    model.apply(out);
+    ASSERT_EQ(model.paletteSets.size(), 16u);
+    // Text colour 6, brown, is DAC entry 20 and the terminal's colour 3.
+    EXPECT_EQ(model.paletteSets[6].first, 3);
+    EXPECT_EQ(model.paletteSets[6].second, (Rgb{0xaa, 0x55, 0x00}));
+    out.clear();
+    screen.updatePalette(dac, out);
+    EXPECT_EQ(out, "");
+    dac[20] = DacEntry{1, 2, 3};
+    screen.updatePalette(dac, out);
+    EXPECT_EQ(out, "\x1b]4;3;rgb:04/08/0c\x1b\\");
+}
+
+TEST(TerminalLooks, TextColoursTakeTheirDacEntriesInEachMode) {
+    DacEntry dac[dacEntries];
+    for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
+    const unsigned char terminalIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    ColorLooks basic = colorLooks(ColorMode::basic, dac);
+    for (int color = 0; color < 16; ++color)
+        EXPECT_EQ(basic.text[color], (Color{false, terminalIndex[color], {}})) << color;
+    ColorLooks direct = colorLooks(ColorMode::trueColor, dac);
+    EXPECT_EQ(direct.text[6].rgb, (Rgb{170, 85, 0}));
+    EXPECT_EQ(direct.text[14].rgb, (Rgb{255, 255, 85}));
+    EXPECT_EQ(direct.text[8].rgb, (Rgb{85, 85, 85}));
+    for (DacEntry& entry : dac) entry = DacEntry{0, 0, 0};
+    ColorLooks black = colorLooks(ColorMode::basic, dac);
+    for (int color = 0; color < 16; ++color) EXPECT_EQ(black.text[color].index, 0) << color;
+    ColorLooks palette = colorLooks(ColorMode::palette, dac);
+    EXPECT_EQ(palette.text[14].index, 11);  // the terminal's palette does the fading
+}
+
+TEST(TerminalLooks, AnAttributeIsForegroundBackgroundAndBlink) {
+    DacEntry dac[dacEntries];
+    for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
+    ColorLooks looks = colorLooks(ColorMode::basic, dac);
+    Look look = lookOf(looks, 0xAE);  // blinking yellow on green
+    EXPECT_EQ(look.foreground.index, 11);
+    EXPECT_EQ(look.background.index, 2);
+    EXPECT_TRUE(look.blink);
+}
+
+TEST(TerminalScreenRows, RowsAboveTheCursorAreLeftAsTextWithoutTrailingBlanks) {
+    Video shown{};
+    for (auto& line : shown.cells)
+        for (Cell& cell : line) cell = Cell{' ', 0x07};
+    shown.cells[0][0] = Cell{'^', 0x07};
+    shown.cells[0][1] = Cell{'C', 0x07};
+    shown.cells[1][2] = Cell{0xFB, 0x2E};
+    DacEntry dac[dacEntries];
+    for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
+    std::string out;
+    appendScreenRows(shown, colorLooks(ColorMode::basic, dac), 3, out);
+    EXPECT_EQ(out,
+              "\x1b[0;37;40m^C\x1b[0m\r\n"
+              "\x1b[0;37;40m  \x1b[0;93;42m\xe2\x88\x9a\x1b[0m\r\n"
+              "\x1b[0m\r\n");
+}
+}  // namespace
