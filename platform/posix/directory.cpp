@@ -1,5 +1,6 @@
 // Current directory services over the POSIX working directory.
 #include "platform/dos.h"
+#include "platform/files.h"
 #include "platform/posix/dosnames.h"
 
 #include <cerrno>
@@ -13,7 +14,9 @@ void currentDirectory(TextBase& directory) {
     directory.assign(dos.data(), static_cast<int>(dos.size()));
 }
 
+// A directory that is not there is "path not found", never "file not found".
 int changeDirectory(const TextBase& path) {
-    std::string dos(path.data(), path.length());
-    return chdir(hostPath(dos).c_str()) < 0 ? dosErrorFor(errno) : 0;
+    std::string host = hostPath(std::string(path.data(), path.length()));
+    if (chdir(host.c_str()) == 0) return dosOk;
+    return errno == ENOENT ? dosPathNotFound : dosErrorFor(errno, host);
 }

@@ -1,4 +1,5 @@
 #include "platform/posix/dosnames.h"
+#include "platform/cp437.h"
 #include "platform/files.h"
 
 #include <cerrno>
@@ -12,25 +13,69 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &info) == 0;
 }
 
-// The entry of `directory` whose name equals `component` but for case.
+bool isDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.empty() ? "." : path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string utf8FromCp437(const std::string& dos) {
+    std::string host;
+    for (char c : dos) {
+        unsigned char code = static_cast<unsigned char>(c);
+        if (code < 0x80) {
+            host += c;
+            continue;
+        }
+        char utf8[3];
+        host.append(utf8, cp437ToUtf8(code, utf8));
+    }
+    return host;
+}
+
+std::string cp437FromUtf8(const std::string& host) {
+    std::string dos;
+    for (size_t i = 0; i < host.size();) {
+        unsigned char lead = static_cast<unsigned char>(host[i++]);
+        if (lead < 0x80) {
+            dos += static_cast<char>(lead);
+            continue;
+        }
+        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        unsigned long point = lead & (0x3F >> extra);
+        for (int k = 0; k < extra && i < host.size(); ++k, ++i)
+            point = (point << 6) | (host[i] & 0x3F);
+        unsigned char code = '?';
+        dos += static_cast<char>(extra > 0 && unicodeToCp437(point, code) ? code : '?');
+    }
+    return dos;
+}
+
+// The entry of `directory` whose name equals `component` but for case. An
+// exact match wins; among several others the first in byte order, so that the
+// choice does not depend on the order of the listing.
 std::string matchingEntry(const std::string& directory, const std::string& component) {
     if (component == "." || component == ".." || exists(directory + component)) return component;
     DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
     if (dir == nullptr) return component;
-    std::string found = component;
+    std::string found;
     while (dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, component.c_str()) == 0) {
-            found = entry->d_name;
-            break;
-        }
+        std::string name = entry->d_name;
+        if (strcasecmp(name.c_str(), component.c_str()) == 0 && (found.empty() || name < found))
+            found = name;
     }
     closedir(dir);
-    return found;
+    return found.empty() ? component : found;
+}
+
+std::string parentOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return "";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 }  // namespace
 
 std::string hostPath(const std::string& dosName) {
-    std::string rest = dosName;
+    std::string rest = utf8FromCp437(dosName);
     std::string path;
     if (rest.size() >= 2 && rest[1] == ':') {
         rest.erase(0, 2);
@@ -57,14 +102,14 @@ std::string hostPath(const std::string& dosName) {
 
 std::string dosDirectory(const std::string& hostDirectory) {
     std::string dos = "C:";
-    for (char c : hostDirectory) dos += c == '/' ? '\\' : c;
+    for (char c : cp437FromUtf8(hostDirectory)) dos += c == '/' ? '\\' : c;
     if (dos.size() == 2) dos += '\\';
     return dos;
 }
 
-int dosErrorFor(int error) {
+int dosErrorFor(int error, const std::string& path) {
     switch (error) {
-    case ENOENT: return dosFileNotFound;
+    case ENOENT: return isDirectory(parentOf(path)) ? dosFileNotFound : dosPathNotFound;
     case ENOTDIR: return dosPathNotFound;
     case EMFILE:
     case ENFILE: return 4;

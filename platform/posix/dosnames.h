@@ -3,11 +3,14 @@
 
 // DOS names on a Unix file system: "\" separates directories, a leading
 // drive letter and colon stand for the root, and every component is matched
-// case-insensitively against what is there, as DOS would match it.
+// case-insensitively against what is there, as DOS would match it. DOS names
+// are code page 437; host names are UTF-8.
 
 // The host path for a DOS name; components not found keep their spelling.
 std::string hostPath(const std::string& dosName);
-// The DOS form of a host directory: "C:" then the path with "\" separators.
+// The DOS form of a host directory: "C:" then the path with "\" separators;
+// characters that code page 437 lacks become "?".
 std::string dosDirectory(const std::string& hostDirectory);
-// The DOS error code for an errno value.
-int dosErrorFor(int error);
+// The DOS error code for an errno value met on `path`: a missing file in a
+// missing directory is "path not found", as on DOS.
+int dosErrorFor(int error, const std::string& path);

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 namespace {
-int lastError() { return dosErrorFor(errno); }
+int lastError(const std::string& path = "") { return dosErrorFor(errno, path); }
 
 bool isDirectory(const std::string& path) {
     struct stat info;
@@ -21,14 +21,14 @@ int fileOpenRead(const char* name, int& handle) {
     std::string path = hostPath(name);
     if (isDirectory(path)) return dosAccessDenied;
     handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    return handle < 0 ? lastError() : dosOk;
+    return handle < 0 ? lastError(path) : dosOk;
 }
 
 int fileCreate(const char* name, int& handle) {
     std::string path = hostPath(name);
     if (isDirectory(path)) return dosAccessDenied;
     handle = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return handle < 0 ? lastError() : dosOk;
+    return handle < 0 ? lastError(path) : dosOk;
 }
 
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got) {
@@ -57,9 +57,11 @@ int fileClose(int handle) {
 }
 
 int fileDelete(const char* name) {
-    return unlink(hostPath(name).c_str()) < 0 ? lastError() : dosOk;
+    std::string path = hostPath(name);
+    return unlink(path.c_str()) < 0 ? lastError(path) : dosOk;
 }
 
 int fileReplace(const char* from, const char* to) {
-    return rename(hostPath(from).c_str(), hostPath(to).c_str()) < 0 ? lastError() : dosOk;
+    std::string source = hostPath(from);
+    return rename(source.c_str(), hostPath(to).c_str()) < 0 ? lastError(source) : dosOk;
 }
