@@ -34,7 +34,6 @@ public:
     // Blocks, as a key read does: time goes on until the script gives a key.
     unsigned char waitForKey();
     bool keyWaiting() const { return !keys_.empty(); }
-    unsigned char takeKey();
     void flushKeys() { keys_.clear(); }
     bool takeBreak();
 
@@ -48,7 +47,6 @@ public:
 
     void passTime(std::uint64_t microseconds) { now_ += microseconds; }
     void waitForRetrace();
-    std::uint64_t now() const { return now_; }
 
     DacEntry dac[dacEntries];
     const MachineSetup& setup() const { return setup_; }
@@ -64,6 +62,7 @@ private:
     void advanceScript();
     void advanceOne();
     void start(const ScriptCommand& command);
+    unsigned char takeKey();
     bool holding() const;
     void printScreen();
 
