@@ -50,6 +50,21 @@ bool unicodeToCp437(unsigned long codePoint, unsigned char& code) {
     return false;
 }
 
+int decodeUtf8(const char* bytes, int available, unsigned long& codePoint) {
+    unsigned char lead = static_cast<unsigned char>(bytes[0]);
+    int extra = lead < 0x80 ? 0 : lead >= 0xF8 ? -1 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2
+              : lead >= 0xC0 ? 1 : -1;
+    if (available < 1 || extra < 0 || extra >= available) return 0;
+    unsigned long point = extra == 0 ? lead : lead & (0x3Fu >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        unsigned char next = static_cast<unsigned char>(bytes[k]);
+        if ((next & 0xC0) != 0x80) return 0;
+        point = (point << 6) | (next & 0x3F);
+    }
+    codePoint = point;
+    return extra + 1;
+}
+
 int cp437ToUtf8(unsigned char code, char* out) {
     unsigned short point = glyphs[code];
     if (point < 0x80) {

@@ -8,3 +8,6 @@ unsigned short cp437ToUnicode(unsigned char code);
 bool unicodeToCp437(unsigned long codePoint, unsigned char& code);
 // Writes the UTF-8 form of the byte's glyph; answers the number of bytes (1-3).
 int cp437ToUtf8(unsigned char code, char* out);
+// Decodes the UTF-8 character at `bytes`; answers how many of the `available`
+// bytes it takes, 0 when they are no whole UTF-8 character.
+int decodeUtf8(const char* bytes, int available, unsigned long& codePoint);

@@ -44,4 +44,25 @@ TEST(TerminalCp437, EveryGlyphMapsBackToItsCode) {
     unsigned char none;
     EXPECT_FALSE(unicodeToCp437(0x20AC, none));  // the euro sign came later
 }
+
+TEST(TerminalCp437, Utf8IsDecodedOneWholeCharacterAtATime) {
+    struct Case {
+        std::string bytes;
+        int size;
+        unsigned long point;
+    } cases[] = {
+        {"A", 1, 0x41},           {"\xC3\xBC", 2, 0xFC},     {"\xE2\x88\x9A", 3, 0x221A},
+        {"\xF0\x9F\x98\x80", 4, 0x1F600},
+        {"\xC3", 0, 0},          {"\xE2\x88", 0, 0},       {"\x81", 0, 0},
+        {"\xC3\x41", 0, 0},      {"\xFF", 0, 0},
+    };
+    for (const Case& c : cases) {
+        unsigned long point = 0;
+        EXPECT_EQ(decodeUtf8(c.bytes.data(), static_cast<int>(c.bytes.size()), point), c.size)
+            << c.bytes;
+        if (c.size > 0) {
+            EXPECT_EQ(point, c.point) << c.bytes;
+        }
+    }
+}
 }  // namespace

@@ -13,11 +13,6 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &info) == 0;
 }
 
-bool isDirectory(const std::string& path) {
-    struct stat info;
-    return stat(path.empty() ? "." : path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 std::string utf8FromCp437(const std::string& dos) {
     std::string host;
     for (char c : dos) {
@@ -35,17 +30,13 @@ std::string utf8FromCp437(const std::string& dos) {
 std::string cp437FromUtf8(const std::string& host) {
     std::string dos;
     for (size_t i = 0; i < host.size();) {
-        unsigned char lead = static_cast<unsigned char>(host[i++]);
-        if (lead < 0x80) {
-            dos += static_cast<char>(lead);
-            continue;
-        }
-        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-        unsigned long point = lead & (0x3F >> extra);
-        for (int k = 0; k < extra && i < host.size(); ++k, ++i)
-            point = (point << 6) | (host[i] & 0x3F);
-        unsigned char code = '?';
-        dos += static_cast<char>(extra > 0 && unicodeToCp437(point, code) ? code : '?');
+        unsigned long point = 0;
+        int size = decodeUtf8(host.data() + i, static_cast<int>(host.size() - i), point);
+        i += size > 0 ? size : 1;
+        unsigned char code = '?';  // kept where code page 437 has no such character
+        if (size > 0 && point < 0x80) code = static_cast<unsigned char>(point);
+        else if (size > 0) unicodeToCp437(point, code);
+        dos += static_cast<char>(code);
     }
     return dos;
 }
@@ -67,6 +58,14 @@ std::string matchingEntry(const std::string& directory, const std::string& compo
     return found.empty() ? component : found;
 }
 
+}  // namespace
+
+bool isHostDirectory(const std::string& path) {
+    struct stat info;
+    return stat(path.empty() ? "." : path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+namespace {
 std::string parentOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     if (slash == std::string::npos) return "";
@@ -109,7 +108,7 @@ std::string dosDirectory(const std::string& hostDirectory) {
 
 int dosErrorFor(int error, const std::string& path) {
     switch (error) {
-    case ENOENT: return isDirectory(parentOf(path)) ? dosFileNotFound : dosPathNotFound;
+    case ENOENT: return isHostDirectory(parentOf(path)) ? dosFileNotFound : dosPathNotFound;
     case ENOTDIR: return dosPathNotFound;
     case EMFILE:
     case ENFILE: return 4;

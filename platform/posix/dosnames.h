@@ -11,6 +11,8 @@ std::string hostPath(const std::string& dosName);
 // The DOS form of a host directory: "C:" then the path with "\" separators;
 // characters that code page 437 lacks become "?".
 std::string dosDirectory(const std::string& hostDirectory);
+// Whether the host path names a directory ("" is the current one).
+bool isHostDirectory(const std::string& path);
 // The DOS error code for an errno value met on `path`: a missing file in a
 // missing directory is "path not found", as on DOS.
 int dosErrorFor(int error, const std::string& path);

@@ -5,28 +5,22 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 int lastError(const std::string& path = "") { return dosErrorFor(errno, path); }
-
-bool isDirectory(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 }  // namespace
 
 int fileOpenRead(const char* name, int& handle) {
     std::string path = hostPath(name);
-    if (isDirectory(path)) return dosAccessDenied;
+    if (isHostDirectory(path)) return dosAccessDenied;
     handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     return handle < 0 ? lastError(path) : dosOk;
 }
 
 int fileCreate(const char* name, int& handle) {
     std::string path = hostPath(name);
-    if (isDirectory(path)) return dosAccessDenied;
+    if (isHostDirectory(path)) return dosAccessDenied;
     handle = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     return handle < 0 ? lastError(path) : dosOk;
 }

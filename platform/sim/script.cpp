@@ -23,12 +23,10 @@ const NamedKey namedKeys[] = {
 // Decodes UTF-8 into code page 437 bytes; false for a character it lacks.
 bool decodeTyped(const std::string& text, std::vector<unsigned char>& codes) {
     for (size_t i = 0; i < text.size();) {
-        unsigned char lead = static_cast<unsigned char>(text[i]);
-        int extra = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-        if (extra < 0 || i + extra >= text.size()) return false;
-        unsigned long point = extra == 0 ? lead : lead & (0x3F >> extra);
-        for (int k = 1; k <= extra; ++k) point = (point << 6) | (text[i + k] & 0x3F);
-        i += extra + 1;
+        unsigned long point = 0;
+        int size = decodeUtf8(text.data() + i, static_cast<int>(text.size() - i), point);
+        if (size == 0) return false;
+        i += size;
         unsigned char code;
         if (point < 0x80) code = static_cast<unsigned char>(point);
         else if (!unicodeToCp437(point, code)) return false;
