@@ -2,7 +2,7 @@
 #include "platform/colors.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "shell/state.h"
+#include "settings/state.h"
 
 void choiceRow(int startColumn, int row, const ChoiceRowTexts& rowTexts, int markColumn,
                int markRow, const TextBase& digit, TextBase& setting,

@@ -3,7 +3,7 @@
 #include "platform/colors.h"
 #include "platform/screen.h"
 #include "settings/settings.h"
-#include "shell/state.h"
+#include "settings/state.h"
 
 namespace {
 constexpr int nameColumn = 13;

@@ -1,4 +1,5 @@
 #include "editors/levelnames.h"
+#include "settings/state.h"
 
 namespace {
 constexpr const char* doomEpisodes[] = {
@@ -112,4 +113,5 @@ constexpr NameTable hexenSkillNames[hexenClasses] = {
 constexpr NameTable hexenMapNames = table(hexenMaps, 20);
 
 static_assert(doomMissionNames.count == 36 && hereticMissionNames.count == 54);
-static_assert(doom2MapNames.count == 32 && hexenMapNames.count == 31);
+// The map tables fix how many maps each game offers.
+static_assert(doom2MapNames.count == doom2MapCount && hexenMapNames.count == hexenMapCount);

@@ -5,7 +5,7 @@
 #include "platform/screen.h"
 #include "settings/defaults.h"
 #include "settings/settings.h"
-#include "shell/state.h"
+#include "settings/state.h"
 
 namespace {
 constexpr int firstColumn = 41;

@@ -6,7 +6,7 @@
 #include "settings/logo.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
-#include "shell/state.h"
+#include "settings/state.h"
 
 namespace {
 constexpr const char* configName = "ZOLT.CFG";

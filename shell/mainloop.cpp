@@ -4,7 +4,7 @@
 #include "platform/sound.h"
 #include "settings/settings.h"
 #include "shell/hitmap.h"
-#include "shell/state.h"
+#include "settings/state.h"
 
 namespace {
 bool conditionHolds(Only only) {

@@ -8,7 +8,7 @@
 #include "platform/video.h"
 #include "settings/defaults.h"
 #include "settings/settings.h"
-#include "shell/state.h"
+#include "settings/state.h"
 #include "shell/widgets.h"
 
 namespace {

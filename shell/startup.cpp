@@ -14,7 +14,7 @@
 #include "shell/greeting.h"
 #include "shell/mainloop.h"
 #include "shell/mainscreen.h"
-#include "shell/state.h"
+#include "settings/state.h"
 #include "shell/zolt.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "settings/logo.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
-#include "shell/state.h"
+#include "settings/state.h"
 #include "tests/configfile.h"
 #include "tests/gamedir.h"
 

@@ -1,5 +1,5 @@
 // Start-up and the ways the program ends, driven as a user does.
-#include "shell/state.h"
+#include "settings/state.h"
 #include "tests/gamedir.h"
 
 #include <gtest/gtest.h>

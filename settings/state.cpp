@@ -1,5 +1,4 @@
-#include "shell/state.h"
-#include "editors/levelnames.h"
+#include "settings/state.h"
 
 constinit Text<11> gameExe;
 constinit Text<79> startDir;
@@ -14,7 +13,7 @@ int maxPlayers;
 bool gameIs(const char* exe) { return gameExe == exe; }
 
 int maxMap() {
-    if (gameIs("DOOM2.EXE")) return doom2MapNames.count;
-    if (gameIs("HEXEN.EXE")) return hexenMapNames.count;
+    if (gameIs("DOOM2.EXE")) return doom2MapCount;
+    if (gameIs("HEXEN.EXE")) return hexenMapCount;
     return 0;
 }

@@ -16,4 +16,6 @@ extern int maxPlayers;       // 4, or 8 for HEXEN.EXE
 bool gameIs(const char* exe);
 // The number of maps the game's map table names: 32 for DOOM2.EXE, 31 for
 // HEXEN.EXE, 0 for the games that choose episode and mission instead.
+constexpr int doom2MapCount = 32;
+constexpr int hexenMapCount = 31;
 int maxMap();
