@@ -20,7 +20,8 @@ SECTIONS
     SHORT(0)                               /* relocations */
     SHORT(headerSize / 16)                 /* header paragraphs */
     SHORT(extraParagraphs)                 /* least memory beyond the image */
-    SHORT(extraParagraphs)                 /* most memory beyond the image */
+    /* A program linked with --defsym=allMemory=1 asks for all there is. */
+    SHORT(DEFINED(allMemory) ? 0xFFFF : extraParagraphs) /* most memory beyond the image */
     SHORT(textParagraphs)                  /* SS, relative to the image */
     SHORT(stackTop)                        /* SP */
     SHORT(0)                               /* checksum */

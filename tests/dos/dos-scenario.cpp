@@ -58,8 +58,8 @@ int writeScript(const char* scriptPath, const std::string& dir) {
     std::ofstream batch(dir + "/RUN.BAT", std::ios::binary);
     batch << "@ECHO OFF\r\n";
     for (const auto& [name, value] : script.setup.environment) batch << "SET " << name << '=' << value << "\r\n";
-    if (!script.setup.mouseDriver) batch << "NOMOUSE\r\n";
-    batch << "ZOLTSCN " << script.setup.argument << " > NUL\r\n";
+    batch << (script.setup.mouseDriver ? "" : "NOMOUSE ") << "ZOLTSCN.EXE " << script.setup.argument
+          << " > NUL\r\n";
     for (int code : {255, 124, 1}) batch << "IF ERRORLEVEL " << code << " GOTO E" << code << "\r\n";
     batch << "ECHO 0 > EXIT.TXT\r\nGOTO END\r\n";
     for (int code : {255, 124, 1}) batch << ":E" << code << "\r\nECHO " << code << " > EXIT.TXT\r\nGOTO END\r\n";
