@@ -6,6 +6,9 @@
 //   line -WARP 1 1          (each line of a response file "@NAME")
 //   memory 612345           (conventional memory it got, in bytes)
 // The memory is its own block, from its PSP to the paragraph at PSP:0002.
+// The same lines go to the screen; with STANDIN=WAIT in the environment it
+// then waits for a key, so that a user can read them.
+#include "platform/dos.h"
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
 #include "platform/textfile.h"
@@ -19,7 +22,10 @@ struct Log {
         int length = 0;
         while (text[length] != 0) ++length;
         if (handle >= 0) fileWrite(handle, text, length);
+        fileWrite(standardOutput, text, length);
     }
+
+    static constexpr int standardOutput = 1;
 
     void line(const char* label, const char* text) {
         write(label);
@@ -96,5 +102,13 @@ extern "C" [[noreturn]] void dosMain() {
     decimal(bytes, text);
     log.line("memory", text);
     if (log.handle >= 0) fileClose(log.handle);
+    Text<8> wait;
+    environmentValue("STANDIN", wait);
+    if (wait == "WAIT") {
+        log.handle = -1;
+        log.write("Press a key to go back.\r\n");
+        Registers key{0, 0, 0, 0, 0, 0};
+        callInterrupt<0x16>(key);
+    }
     exitProgram(0);
 }
