@@ -57,6 +57,8 @@ int writeScript(const char* scriptPath, const std::string& dir) {
     // The exit code is kept through ERRORLEVEL, which only tests "at least".
     std::ofstream batch(dir + "/RUN.BAT", std::ios::binary);
     batch << "@ECHO OFF\r\n";
+    const MachineSetup& setup = script.setup;
+    batch << "SETDATE " << setup.year << ' ' << setup.month << ' ' << setup.day << "\r\n";
     for (const auto& [name, value] : script.setup.environment) batch << "SET " << name << '=' << value << "\r\n";
     batch << (script.setup.mouseDriver ? "" : "NOMOUSE ") << "ZOLTSCN.EXE " << script.setup.argument
           << " > NUL\r\n";
