@@ -24,13 +24,13 @@ unsigned short biosReadKey() {
 
 bool backendKeyAvailable() {
     presentScreen();
-    inputPolled();
+    inputPolled(false);
     return scanCodeWaiting || biosKeyWaiting();
 }
 
 unsigned char backendReadKey() {
     presentScreen();
-    inputPolled();
+    inputPolled(!scanCodeWaiting);
     if (scanCodeWaiting) {
         scanCodeWaiting = false;
         return waitingScanCode;

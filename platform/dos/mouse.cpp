@@ -44,10 +44,10 @@ void mouseHide() {
     if (driverAnswers) callDriver(2);
 }
 
-void inputPolled() {}
+void inputPolled(bool) {}
 
 int pointerColumn() {
-    inputPolled();
+    inputPolled(false);
     return pointerState().cx / 8;
 }
 int pointerRow() { return pointerState().dx / 8; }

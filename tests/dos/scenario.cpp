@@ -122,10 +122,8 @@ void start(const Command& command, unsigned long now) {
 bool pressed(bool rightButton) {
     return driverPresent && busy && current.kind == click && current.rightButton == rightButton;
 }
-}  // namespace
 
-void inputPolled() {
-    if (!loaded) load();
+void step() {
     unsigned long now = nowMilliseconds();
     if (busy) {
         if (!finished(now)) {
@@ -139,6 +137,14 @@ void inputPolled() {
         start(commands[nextCommand++], now);
     }
 }
+}  // namespace
+
+// A key read that would wait lets the script go on until it gives a key.
+void inputPolled(bool keyWanted) {
+    if (!loaded) load();
+    step();
+    while (keyWanted && biosBufferEmpty()) step();
+}
 
 // A driver is there unless NOMOUSE.EXE has taken its vector away; without
 // one every query answers nothing, as on ZOLT.EXE.
@@ -151,7 +157,7 @@ void mouseHide() {}
 
 int pointerColumn() {
     presentScreen();
-    inputPolled();
+    inputPolled(false);
     return driverPresent ? pointerColumn0 : 0;
 }
 
