@@ -22,7 +22,7 @@ constexpr Reason reasons[] = {
     {dosPathNotFound, " not found!"},
     {dosAccessDenied, " is not executable!"},
     {dosNotEnoughMemory, " does not fit in memory!"},
-    {dosInvalidFormat, " is no program!"},
+    {dosInvalidFormat, " is not a program!"},
 };
 
 void writeReason(int error) {

@@ -39,8 +39,8 @@ bool isFile(const std::string& dosName) {
 
 // "| " and each line of ZOLTCMD.TMP; a bare "|" for an empty line.
 void printResponseFile() {
+    if (!isFile("ZOLTCMD.TMP")) return;
     std::ifstream file(hostPath("ZOLTCMD.TMP"), std::ios::binary);
-    if (!file) return;
     std::ostringstream bytes;
     bytes << file.rdbuf();
     std::string content = bytes.str();
@@ -62,6 +62,7 @@ int run(const std::string& program, const std::string& tail) {
     machine().event("run " + shown(program) + " " + shown(tail));
     printResponseFile();
     if (!isFile(program)) return dosFileNotFound;
+    machine().runOutsideProgram();
     const ProgramRun* behaviour = behaviourOf(program);
     if (behaviour == nullptr) return dosOk;
     if (behaviour->kind == ProgramRun::fails) return behaviour->code;
