@@ -1,6 +1,7 @@
 #include "platform/unix/child.h"
 #include "platform/files.h"
 #include "platform/programs.h"
+#include "platform/unix/events.h"
 #include "platform/unix/present.h"
 
 #include <cerrno>
@@ -111,6 +112,7 @@ int runChild(const ChildStart& start) {
         close(report[0]);
     }
     takeTerminalBack();
+    terminalEvents().mouse.releaseButtons();
     return error == 0 ? dosOk : dosErrorOf(error);
 }
 
