@@ -11,6 +11,8 @@
 #include "editors/networkdevice.h"
 #include "editors/turbotimer.h"
 #include "editors/vfx.h"
+#include "launch/outside.h"
+#include "shell/launchbuttons.h"
 #include "shell/miscpage.h"
 
 namespace {
@@ -88,16 +90,16 @@ constexpr HitRegion hitMap[] = {
     {16, 51, 59, E, 2, Only::always,  playNameClick,       true,  ms(300),      false},  // 42 play name
     {16, 65, 76, E, 2, Only::always,  switchNoMouse,       true,  ms(300),      false},  // 43 no mouse
     {17, 42, 56, E, 2, Only::always,  switchNoJoystick,    true,  ms(300),      false},  // 44 no joystick
-    {22, 3, 17, E, 0, Only::always,   nullptr,             false, none,         false},  // 45 Start Game
+    {22, 3, 17, E, 0, Only::always,   startGameButton,     false, none,         false},  // 45 Start Game
     {24, 39, 51, E, 0, Only::always,  nullptr,             false, ms(400),      false},  // 46 About Prog
-    {22, 39, 51, E, 0, Only::always,  nullptr,             false, none,         false},  // 47 DosShell
-    {24, 3, 17, E, 0, Only::always,   nullptr,             false, none,         false},  // 48 Start Single
+    {22, 39, 51, E, 0, Only::always,  dosShellButton,      false, none,         false},  // 47 DosShell
+    {24, 3, 17, E, 0, Only::always,   startSingleButton,   false, none,         false},  // 48 Start Single
     {22, 20, 36, E, 0, Only::always,  nullptr,             false, none,         false},  // 49 Add PWADs
     {24, 20, 36, E, 0, Only::always,  nullptr,             false, none,         false},  // 50 Add Parameters
-    {22, 54, 65, E, 0, Only::always,  nullptr,             false, none,         false},  // 51 MODEM.CFG
+    {22, 54, 65, E, 0, Only::always,  editModemConfig,     false, none,         false},  // 51 MODEM.CFG
     {24, 54, 65, E, 0, Only::always,  nullptr,             false, none,         false},  // 52 Phonebook
     {22, 69, 79, E, 0, Only::always,  nullptr,             false, none,         true},   // 53 Quit
-    {24, 69, 79, E, 0, Only::always,  nullptr,             false, none,         false},  // 54 ID Setup
+    {24, 69, 79, E, 0, Only::always,  idSetup,             false, none,         false},  // 54 ID Setup
 };
 
 constexpr int hitRegions = sizeof hitMap / sizeof hitMap[0];

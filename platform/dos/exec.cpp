@@ -14,6 +14,7 @@ struct [[gnu::packed]] ParameterBlock {
 // The two FCBs DOS copies into the new PSP: no drive, blank names.
 const char blankFcb[16] = {0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 char commandTail[maximumTail + 2];
+unsigned started = 0;
 
 unsigned short nearAddress(const void* pointer) {
     return static_cast<unsigned short>(reinterpret_cast<unsigned long>(pointer));
@@ -33,8 +34,11 @@ int executeProgram(const char* path, const char* tail) {
     unsigned short segment = dataSegment();
     ParameterBlock block{0, nearAddress(commandTail), segment, nearAddress(blankFcb), segment,
                          nearAddress(blankFcb), segment};
+    ++started;
     return dosExecute(path, &block);
 }
+
+unsigned programsStarted() { return started; }
 
 int lastExitCode() {
     Registers r{0x4D00, 0, 0, 0, 0, 0};

@@ -9,3 +9,5 @@
 int executeProgram(const char* path, const char* tail);
 // The exit code of the program that ran last.
 int lastExitCode();
+// How many programs have been started so far.
+unsigned programsStarted();

@@ -24,13 +24,13 @@ unsigned short biosReadKey() {
 
 bool backendKeyAvailable() {
     presentScreen();
-    inputPolled(false);
+    inputPolled(InputQuery::keyboard);
     return scanCodeWaiting || biosKeyWaiting();
 }
 
 unsigned char backendReadKey() {
     presentScreen();
-    inputPolled(!scanCodeWaiting);
+    inputPolled(scanCodeWaiting ? InputQuery::keyboard : InputQuery::keyWait);
     if (scanCodeWaiting) {
         scanCodeWaiting = false;
         return waitingScanCode;

@@ -4,7 +4,7 @@
 #include "platform/dos/memory.h"
 #include "platform/dos/realmode.h"
 #include "platform/dos/screen.h"
-#include "platform/dos/vectors.h"
+#include "platform/programs.h"
 #include "platform/backend.h"
 #include "shell/zolt.h"
 

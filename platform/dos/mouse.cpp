@@ -44,10 +44,10 @@ void mouseHide() {
     if (driverAnswers) callDriver(2);
 }
 
-void inputPolled(bool) {}
+void inputPolled(InputQuery) {}
 
 int pointerColumn() {
-    inputPolled(false);
+    inputPolled(InputQuery::pointer);
     return pointerState().cx / 8;
 }
 int pointerRow() { return pointerState().dx / 8; }

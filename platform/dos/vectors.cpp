@@ -1,4 +1,6 @@
-#include "platform/dos/vectors.h"
+// The interrupt vectors ZOLT takes over: Ctrl-Break (1Bh), Ctrl-C (23h) and
+// the critical error handler (24h).
+#include "platform/programs.h"
 #include "platform/dos/realmode.h"
 
 extern "C" void breakHandler();

@@ -10,6 +10,7 @@
 // When the script has ended, the next query ends the program with code 124.
 #include "platform/backend.h"
 #include "platform/dos.h"
+#include "platform/dos/exec.h"
 #include "platform/dos/input.h"
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
@@ -36,7 +37,10 @@ bool loaded = false;
 bool busy = false;
 Command current;
 unsigned long startedAt = 0;
-int passesSinceStart = 0;
+// A click lasts at least until a polling pass of the pointer has seen it. A
+// program started while it is held takes up the rest of its time.
+bool pointerSeen = false;
+unsigned programsBefore = 0;
 int shows = 0;
 int pointerColumn0 = 0, pointerRow0 = 0;
 bool driverPresent = false;
@@ -93,7 +97,8 @@ void stuffKey(unsigned short code) {
 
 bool finished(unsigned long now) {
     switch (current.kind) {
-    case click: return passesSinceStart > 0 && now - startedAt >= current.value;
+    case click:
+        return pointerSeen && (now - startedAt >= current.value || programsStarted() != programsBefore);
     case key: return biosBufferEmpty();
     case wait: return now - startedAt >= current.value;
     default: return true;
@@ -103,7 +108,8 @@ bool finished(unsigned long now) {
 void start(const Command& command, unsigned long now) {
     current = command;
     startedAt = now;
-    passesSinceStart = 0;
+    pointerSeen = false;
+    programsBefore = programsStarted();
     busy = true;
     if (command.kind == click) {
         pointerColumn0 = command.column;
@@ -123,27 +129,26 @@ bool pressed(bool rightButton) {
     return driverPresent && busy && current.kind == click && current.rightButton == rightButton;
 }
 
-void step() {
+void step(InputQuery query) {
     unsigned long now = nowMilliseconds();
-    if (busy) {
-        if (!finished(now)) {
-            ++passesSinceStart;
-            return;
-        }
-        busy = false;
+    if (busy && !finished(now)) {
+        if (query == InputQuery::pointer) pointerSeen = true;
+        return;
     }
+    busy = false;
     while (!busy) {
         if (nextCommand >= commandCount) exitProgram(124);
         start(commands[nextCommand++], now);
     }
+    if (query == InputQuery::pointer) pointerSeen = true;
 }
 }  // namespace
 
 // A key read that would wait lets the script go on until it gives a key.
-void inputPolled(bool keyWanted) {
+void inputPolled(InputQuery query) {
     if (!loaded) load();
-    step();
-    while (keyWanted && biosBufferEmpty()) step();
+    step(query);
+    while (query == InputQuery::keyWait && biosBufferEmpty()) step(query);
 }
 
 // A driver is there unless NOMOUSE.EXE has taken its vector away; without
@@ -157,7 +162,7 @@ void mouseHide() {}
 
 int pointerColumn() {
     presentScreen();
-    inputPolled(false);
+    inputPolled(InputQuery::pointer);
     return driverPresent ? pointerColumn0 : 0;
 }
 
