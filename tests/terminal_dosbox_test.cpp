@@ -30,6 +30,7 @@ TEST(DosProgram, IsKnownByItsSignatureOrAsComFile) {
         {"DOOM2.EXE", "MZ\x90\x01", true},   {"doom2", "MZ", true},
         {"DOOM2.EXE", "#!/bin/sh\n", false}, {"DOOM2.EXE", "M", false},
         {"VRMOUSE.COM", "\xEB\x10", true},   {"vrmouse.com", "", true},
+        {"VRMOUSE.COM", "#!/bin/sh\n", false}, {"VRMOUSE.COM", "\x7F" "ELF\x02", false},
         {"SETUP.EXE", "", false},
     };
     for (const Case& c : cases) {

@@ -16,10 +16,13 @@ bool endsWithCom(const std::string& path) {
 }  // namespace
 
 bool isDosProgram(const std::string& path) {
-    if (endsWithCom(path)) return true;
     std::ifstream file(path, std::ios::binary);
-    char magic[2] = {};
-    return file.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
+    if (!file) return false;
+    char magic[4] = {};
+    file.read(magic, 4);
+    std::string start(magic, static_cast<size_t>(file.gcount()));
+    if (start.compare(0, 2, "MZ") == 0) return true;
+    return endsWithCom(path) && start.compare(0, 2, "#!") != 0 && start.compare(0, 4, "\x7F" "ELF") != 0;
 }
 
 bool dosboxArguments(const std::string& directory, const std::string& dosName,

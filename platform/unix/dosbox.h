@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// A DOS executable: its file begins with "MZ", or its name ends in ".COM".
+// A DOS executable: its file begins with "MZ", or its name ends in ".COM"
+// and it is no Unix program (a "#!" script or an ELF file).
 bool isDosProgram(const std::string& path);
 // The arguments after "dosbox" that run `dosName` (an 8.3 name in
 // `directory`) with `tail`. False when DOSBox's command line cannot carry
