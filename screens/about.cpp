@@ -55,6 +55,7 @@ void showAboutScreen() {
     drawFrame();
     mouseShow();
     mouseWindow(left - 1, 1, right - 1, 24);
+    waitForButtonsUp();
     while (!rightButton())
         if (keyAvailable() && readKey() == keyEscape) break;
     mouseHide();

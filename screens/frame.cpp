@@ -1,6 +1,7 @@
 #include "screens/frame.h"
 #include "platform/colors.h"
 #include "platform/keyboard.h"
+#include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -45,5 +46,10 @@ void writeCentred(int left, int right, int row, const char* text) {
 }
 
 void beep(unsigned milliseconds) { tone(100, milliseconds); }
+
+void waitForButtonsUp() {
+    while (leftButton() || rightButton()) {
+    }
+}
 
 bool escapePressed() { return keyAvailable() && readKey() == keyEscape; }

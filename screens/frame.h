@@ -27,5 +27,9 @@ void writeCentred(int left, int right, int row, const char* text);
 
 // A screen's refusal of a click: a tone of 100 Hz.
 void beep(unsigned milliseconds);
+// Waits until no mouse button is down. A screen opened by a click calls it
+// before it takes clicks, so that the click that opened it does not also act
+// on it (the pointer the reset has just centred may well be over a list).
+void waitForButtonsUp();
 // Reads one key when one is waiting; true when it was Esc.
 bool escapePressed();

@@ -101,6 +101,7 @@ void openParametersScreen() {
     drawLayout();
     mouseReset();
     mouseShow();
+    waitForButtonsUp();
     while (!leave) {
         mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
         mouseRow = static_cast<unsigned char>(pointerRow() + 1);

@@ -299,6 +299,7 @@ void openPwadScreen() {
     showLoadList();
     mouseReset();
     mouseShow();
+    waitForButtonsUp();
     while (!leave) {
         mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
         mouseRow = static_cast<unsigned char>(pointerRow() + 1);

@@ -37,7 +37,7 @@ constexpr unsigned headBytes = 45;
 
 struct Slot {
     Text<descriptionLength> description;
-    Text<6> level;
+    Text<7> level;  // the columns up to the frame
     bool usable;
 };
 
@@ -70,24 +70,27 @@ void takeDescription(Slot& slot, const unsigned char* bytes, unsigned got) {
     }
 }
 
-void takeLevel(Slot& slot, const unsigned char* bytes, LevelRule rule) {
-    slot.level.clear();
+// False when the level does not fit its column: no game has such a level.
+bool takeLevel(Slot& slot, const unsigned char* bytes, LevelRule rule) {
+    Text<12> level;
     switch (rule) {
     case LevelRule::episodeAndMap:
-        slot.level.append('E');
-        slot.level.appendNumber(bytes[41]);
-        slot.level.append('M');
-        slot.level.appendNumber(bytes[42]);
+        level.append('E');
+        level.appendNumber(bytes[41]);
+        level.append('M');
+        level.appendNumber(bytes[42]);
         break;
     case LevelRule::map42:
-        slot.level.append("MAP ");
-        slot.level.appendNumber(bytes[42]);
+        level.append("MAP ");
+        level.appendNumber(bytes[42]);
         break;
     case LevelRule::map44:
-        slot.level.append("MAP ");
-        slot.level.appendNumber(bytes[44]);
+        level.append("MAP ");
+        level.appendNumber(bytes[44]);
         break;
     }
+    slot.level = level;
+    return level.length() <= slot.level.capacity();
 }
 
 unsigned levelBytesEnd(LevelRule rule) { return rule == LevelRule::map44 ? 45 : 43; }
@@ -99,8 +102,9 @@ void markSlot(Slot& slot, const char* description) {
 }
 
 // A missing file, or a missing save directory, is an empty slot. A file that
-// cannot be read or is too short to hold its level bytes is shown as such
-// and cannot be chosen: what it holds is not a savegame this screen can name.
+// cannot be read, is too short to hold its level bytes or names a level too
+// long for its column is shown as unreadable and cannot be chosen: what it
+// holds is no savegame this screen can name.
 void readSlot(int number, const SaveFiles& files, Slot& slot) {
     Text<20> name(files.before);
     name.appendNumber(number);
@@ -115,9 +119,9 @@ void readSlot(int number, const SaveFiles& files, Slot& slot) {
     unsigned got = 0;
     bool read = readHead(handle, bytes, headBytes, got);
     fileClose(handle);
-    if (!read || got < levelBytesEnd(files.level)) return markSlot(slot, "<unreadable>");
+    if (!read || got < levelBytesEnd(files.level) || !takeLevel(slot, bytes, files.level))
+        return markSlot(slot, "<unreadable>");
     takeDescription(slot, bytes, got);
-    takeLevel(slot, bytes, files.level);
     slot.usable = true;
 }
 
@@ -210,6 +214,7 @@ void openSavegameScreen() {
     mouseReset();
     mouseWindow(19, 4, 62, 22);
     mouseShow();
+    waitForButtonsUp();
     while (!leave) {
         mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
         mouseRow = static_cast<unsigned char>(pointerRow() + 1);
