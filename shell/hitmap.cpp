@@ -1,6 +1,7 @@
 #include "shell/hitmap.h"
 #include "screens/about.h"
 #include "screens/parameters.h"
+#include "screens/phonebook.h"
 #include "screens/pwads.h"
 #include "screens/savegames.h"
 #include "shell/miscpage.h"
@@ -69,7 +70,7 @@ constexpr HitRegion hitMap[] = {
     {22, 20, 36, E, 0, Only::always,  openPwadScreen, false, none,         false},  // 49 Add PWADs
     {24, 20, 36, E, 0, Only::always,  openParametersScreen, false, none,   false},  // 50 Add Parameters
     {22, 54, 65, E, 0, Only::always,  nullptr,        false, none,         false},  // 51 MODEM.CFG
-    {24, 54, 65, E, 0, Only::always,  nullptr,        false, none,         false},  // 52 Phonebook
+    {24, 54, 65, E, 0, Only::always,  openPhonebook,  false, none,         false},  // 52 Phonebook
     {22, 69, 79, E, 0, Only::always,  nullptr,        false, none,         true},   // 53 Quit
     {24, 69, 79, E, 0, Only::always,  nullptr,        false, none,         false},  // 54 ID Setup
 };
