@@ -1,9 +1,9 @@
 #include "screens/parameters.h"
+#include "editors/editfield.h"
 #include "platform/colors.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
-#include "screens/entry.h"
 #include "screens/frame.h"
 #include "screens/widgets.h"
 #include "settings/settings.h"
@@ -27,12 +27,20 @@ int parameterOn(int row) {
     return 0;
 }
 
-bool acceptsParameterKey(unsigned char key) {
-    return key == ' ' || key == '-' || key == '.' || (key >= '0' && key <= ':') ||
-           (key >= 'A' && key <= 'Z') || key == '\\' || (key >= 'a' && key <= 'z');
+// The characters of the VFX-1 parameters, in a field 47 wide.
+constexpr FieldRule parameterEntry() {
+    FieldRule rule{};
+    rule.width = textWidth;
+    rule.longest = textWidth;
+    rule.accepted = "  --..09::AZ\\\\az";
+    rule.escEmpties = true;
+    rule.start = EntryStart::current;
+    rule.upperCase = true;
+    rule.shown = ShownForm::text;
+    rule.finalWidth = textWidth;
+    rule.typingBackground = black;
+    return rule;
 }
-
-constexpr EntryRules parameterEntry = {textWidth, textWidth, acceptsParameterKey, true};
 
 void writeFlag(int parameter) {
     setTextColor(white);
@@ -69,25 +77,11 @@ void toggle() {
     pause(300);
 }
 
-void upperCase(TextBase& text) {
-    for (int i = 0; i < text.length(); ++i)
-        if (text[i] >= 'a' && text[i] <= 'z') text.setAt(i, static_cast<char>(text[i] - 'a' + 'A'));
-}
-
-void editText(int parameter) {
+void editParameter(int parameter) {
+    constexpr FieldRule rule = parameterEntry();
     Text<255> buffer;
     buffer = settings.paramText[parameter - 1];
-    int row = rowOf(parameter);
-    mouseHide();
-    setTextColor(valueColor);
-    showCursor();
-    setBackground(black);
-    typeEntry(textColumn, row, buffer, parameterEntry);
-    upperCase(buffer);
-    setBackground(red);
-    redrawField(textColumn, row, buffer, textWidth);
-    hideCursor();
-    mouseShow();
+    editText(textColumn, rowOf(parameter), buffer, rule);
     settings.paramText[parameter - 1] = buffer;
 }
 
@@ -110,7 +104,7 @@ void openParametersScreen() {
             if (inColumns()) toggle();
         }
         if (rightButton() && inColumns() && parameterOn(mouseRow) != 0)
-            editText(parameterOn(mouseRow));
+            editParameter(parameterOn(mouseRow));
         if (!leave && escapePressed()) break;
     }
     mouseHide();

@@ -1,4 +1,5 @@
 #include "screens/phonebook.h"
+#include "editors/editfield.h"
 #include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -6,8 +7,6 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/textfile.h"
-#include "screens/callnumber.h"
-#include "screens/entry.h"
 #include "screens/frame.h"
 #include "screens/widgets.h"
 #include "settings/settings.h"
@@ -168,24 +167,30 @@ void drawDialog() {
 
 // Clicks
 
-bool acceptsNameKey(unsigned char key) {
-    return key == ' ' || key == '.' || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
-           (key >= 'a' && key <= 'z') || key == 0x81 || key == 0x84 || key == 0x94;
+// Typed on the blue the dialog leaves; the finished name is shown apart.
+constexpr FieldRule nameEntry() {
+    FieldRule rule{};
+    rule.width = 17;
+    rule.longest = 17;
+    rule.accepted = "  ..09AZaz\x81\x81\x84\x84\x94\x94";
+    rule.start = EntryStart::current;
+    rule.shown = ShownForm::typed;
+    rule.finalWidth = 17;
+    rule.typingBackground = callerBackground;
+    return rule;
 }
 
-constexpr EntryRules nameEntry = {17, 17, acceptsNameKey, false};
-
 void editName(TextBase& name) {
-    mouseHide();
-    showCursor();
-    setTextColor(valueColor);
+    constexpr FieldRule rule = nameEntry();
     setBackground(blue);
-    typeEntry(fieldColumn, nameRow, name, nameEntry);
+    editText(fieldColumn, nameRow, name, rule);
+    mouseHide();
     setTextColor(lightGreen);
     setBackground(black);
-    redrawField(fieldColumn, nameRow, name, 17);
+    gotoXY(fieldColumn, nameRow);
+    writeRepeated(' ', 17);
+    writeAt(fieldColumn, nameRow, name);
     setBackground(blue);
-    hideCursor();
     mouseShow();
 }
 
@@ -208,7 +213,7 @@ void edit() {
     drawDialog();
     editName(entry.name);
     settings.callNumber = entry.number;
-    editCallNumber(fieldColumn, numberRow);
+    editField(fieldColumn, numberRow, Field::callNumber);
     entry.number = settings.callNumber;
     drawScreen();
     showList();
