@@ -24,7 +24,8 @@ using EventObserver = std::function<void(const std::string& event)>;
 
 class SimMachine {
 public:
-    SimMachine(const Script& script, std::ostream& events, EventObserver observer = nullptr);
+    SimMachine(const Script& script, std::ostream& events, EventObserver observer = nullptr,
+               EventObserver trace = nullptr);
 
     // Every query of the mouse or keyboard passes 100 us of virtual time. The
     // script goes on only at queries that start a polling pass (the pointer
@@ -55,6 +56,9 @@ public:
     const MachineSetup& setup() const { return setup_; }
     // Prints one event line ("tone 500 500", "fade in", ...).
     void event(const std::string& line);
+    // Tells the trace observer alone, when there is one: what a test may
+    // watch but the event lines do not print ("pointer hide", "pointer show").
+    void trace(const std::string& line);
 
     // After the program has ended: the shows still in the script.
     void showRemaining();
@@ -73,6 +77,7 @@ private:
     std::deque<ScriptCommand> pending_;
     std::ostream& events_;
     EventObserver observer_;
+    EventObserver trace_;
     std::uint64_t now_ = 0;
     std::deque<unsigned char> keys_;
     bool breakPending_ = false;
