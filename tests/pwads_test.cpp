@@ -257,3 +257,13 @@ TEST_F(PwadScreen, LeavingBringsTheMainScreenBackExactly) {
         EXPECT_EQ(dir.pointerHideLevelAt("running"), 0) << leave;
     }
 }
+
+TEST_F(PwadScreen, ATakenFileReachesTheFileLineOfTheGame) {
+    makeDirectory("My Wads");
+    dir.write("My Wads/S.WAD", "");
+    dir.write("ZOLT.CFG", configFile({{"pwadsEnabled", "YES"}}));
+    ASSERT_EQ(dir.run(openScreen + clickFile(8) + clickFile(8) + back + "click left 5 24\n"), 124);
+    EXPECT_NE(dir.output().find("run DOOM2.EXE @ZOLTCMD.TMP\n"), std::string::npos) << dir.output();
+    EXPECT_NE(dir.output().find("| -FILE \"" + path("My Wads") + "/S.WAD\" \n"), std::string::npos)
+        << dir.output();
+}
