@@ -4,10 +4,29 @@
 #include "platform/backend.h"
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
+#include "platform/unix/terminal.h"
 
 namespace {
 constexpr long long retracesPerSecond = 70;
+constexpr int fadeSteps = 64;
+
+// The fade under way. Its steps are due at fixed times from its start, so
+// that it takes its 64 retraces whatever showing them costs. A step is shown
+// only when it is on time and the terminal has taken in the one before.
+int fadeStep = fadeSteps;
+long long fadeStart = 0;
+
+long long stepDue(int step) { return fadeStart + step * 1000000LL / retracesPerSecond; }
+
+void waitFadeStep() {
+    ++fadeStep;
+    // In basic colours a fade changes the screen at once: it takes no time.
+    if (screenColorMode() == ColorMode::basic) return;
+    long long due = stepDue(fadeStep);
+    if (nowMicroseconds() < due && terminalBacklog() == 0) presentScreen();
+    while (nowMicroseconds() < due) takeInput(static_cast<int>((due - nowMicroseconds() + 999) / 1000));
 }
+}  // namespace
 
 void setDacEntry(int index, DacEntry entry) {
     entry.red &= 0x3F, entry.green &= 0x3F, entry.blue &= 0x3F;
@@ -18,10 +37,16 @@ DacEntry dacEntry(int index) { return dacTable()[index & 0xFF]; }
 
 // Retraces come at fixed times of the clock, as they do on the display.
 void waitRetrace() {
+    if (fadeStep < fadeSteps) {
+        waitFadeStep();
+        return;
+    }
     long long now = nowMicroseconds();
     long long next = now * retracesPerSecond / 1000000 + 1;
     waitUntil((next * 1000000 + retracesPerSecond - 1) / retracesPerSecond);
 }
 
-// Each step of a fade is shown at its retrace; nothing to prepare.
-void backendFadeStarts(Fade) {}
+void backendFadeStarts(Fade) {
+    fadeStep = 0;
+    fadeStart = nowMicroseconds();
+}

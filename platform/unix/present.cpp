@@ -1,16 +1,19 @@
 #include "platform/unix/present.h"
 #include "platform/backend.h"
+#include "platform/endrequest.h"
 #include "platform/unix/display.h"
 #include "platform/unix/events.h"
 #include "platform/unix/terminal.h"
 #include "platform/vgadac.h"
 #include "platform/video.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 ColorMode colorMode = ColorMode::basic;
+Glyphs glyphs;
 DacEntry dac[dacEntries];
 TerminalScreen screen;
 
@@ -32,16 +35,19 @@ void showTooSmall() {
     std::string message = "\x1b[0m\x1b[2J\x1b[?25l\x1b[H";
     message += "ZOLT needs a terminal of at least\r\n80 columns and 25 rows.\r\nThis one has ";
     message += std::to_string(columns) + " x " + std::to_string(rows);
-    message += ".\r\nPlease make it larger.";
+    message += ".\r\nPlease make it larger, or press Esc to end ZOLT.";
     writeTerminal(message);
 }
 
-// Input goes on into the key buffer and the mouse meanwhile: nothing is lost.
+// Meanwhile nothing typed reaches the program (events.h).
 void waitForRoom() {
+    TerminalEvents& events = terminalEvents();
     while (!largeEnough()) {
         showTooSmall();
         sizeUnknown = false;
+        events.held = true;
         while (!sizeUnknown) takeInput(-1);
+        events.held = false;
     }
     screen.invalidate();
 }
@@ -52,12 +58,16 @@ bool unchanged() {
 }
 }  // namespace
 
-void startScreen(ColorMode mode) {
+void startScreen(ColorMode mode, const TerminalAbilities& abilities) {
     colorMode = mode;
-    resetPaletteAtEnd(mode == ColorMode::palette);
+    glyphs = abilities.glyphs;
+    screen.configure(abilities.glyphs, abilities.paletteForm);
+    resetPaletteAtEnd(mode == ColorMode::palette ? screen.paletteReset() : nullptr);
     for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
     repaintScreen();
 }
+
+ColorMode screenColorMode() { return colorMode; }
 
 void repaintScreen() {
     screen.invalidate();
@@ -80,12 +90,29 @@ void presentScreen() {
     current = true;
 }
 
+// Where the terminal is too small, what is left behind is not shown first.
 void endScreen() {
-    presentScreen();
+    if (largeEnough()) presentScreen();
     // The palette is reset at the end, so the rows left behind take the
     // terminal's own colours unless they are given directly.
     ColorMode leftMode = colorMode == ColorMode::trueColor ? colorMode : ColorMode::basic;
-    std::string rows;
-    appendScreenRows(video, colorLooks(leftMode, dac), video.cursorRow, rows);
-    restoreTerminal(rows);
+    int rows = video.cursorRow + (video.cursorColumn > 0 ? 1 : 0);
+    std::string left;
+    appendScreenRows(video, colorLooks(leftMode, dac), glyphs, rows, left);
+    restoreTerminal(left);
+}
+
+// The screen was never shown: only what the end itself writes is left.
+void endWhileHidden(bool interrupt) {
+    terminalEvents().keys.clear();
+    OrderlyEnd end = orderlyEnd();
+    if (end != nullptr) {
+        for (auto& line : video.cells)
+            for (Cell& cell : line) cell = Cell{' ', 0x07};
+        video.cursorColumn = video.cursorRow = 0;
+        end();
+    }
+    // Before the settings are read the interrupt key is Ctrl-Break.
+    restoreTerminal(interrupt ? "^C\r\n" : "");
+    std::exit(interrupt ? 255 : 0);
 }
