@@ -22,6 +22,7 @@ Video lastVideo;
 DacEntry lastDac[dacEntries];
 bool current = false;
 bool sizeUnknown = true;
+long long bytesWritten = 0;
 
 bool largeEnough() {
     int columns = 0, rows = 0;
@@ -75,6 +76,8 @@ void repaintScreen() {
     sizeUnknown = true;
 }
 
+long long screenBytesWritten() { return bytesWritten; }
+
 DacEntry* dacTable() { return dac; }
 
 void presentScreen() {
@@ -85,6 +88,7 @@ void presentScreen() {
     if (colorMode == ColorMode::palette) screen.updatePalette(dac, out);
     screen.update(video, colorLooks(colorMode, dac), out);
     writeTerminal(out);
+    bytesWritten += static_cast<long long>(out.size());
     std::memcpy(&lastVideo, &video, sizeof video);
     std::memcpy(lastDac, dac, sizeof dac);
     current = true;

@@ -10,6 +10,8 @@ void startScreen(ColorMode mode, const TerminalAbilities& abilities);
 ColorMode screenColorMode();
 // The next presentScreen() asks the terminal's size and writes every cell.
 void repaintScreen();
+// All the bytes the screen has written so far.
+long long screenBytesWritten();
 // The DAC the text colours are shown in; the backend's own.
 DacEntry* dacTable();
 // Shows the screen a last time, gives the terminal back and leaves the rows
