@@ -7,7 +7,7 @@
 
 struct TextFile {
     int handle;
-    int error;  // the first error of any write, or of closing
+    int error;  // the first error of any read or write, or of closing
     unsigned short position, filled;
     bool atEnd;
     bool writing;
@@ -23,7 +23,7 @@ int closeText(TextFile& file);
 void readText(TextFile& file, TextBase& text, int limit);
 // Skips the rest of the line and its line end.
 void skipLine(TextFile& file);
-// Skips blanks and line ends, then reads an optional minus sign and digits.
+// Skips blanks and line ends, then reads an optional sign and digits.
 // At the end of the file the value is 0; false when something other than a
 // number stands there.
 bool readInteger(TextFile& file, long& value);
@@ -32,3 +32,9 @@ void writeText(TextFile& file, const TextBase& text);
 void writeText(TextFile& file, const char* asciz);
 void writeInteger(TextFile& file, long value);
 void endLine(TextFile& file);
+
+// Writes a whole file as `writeLines` gives it, first under `temporaryName`,
+// and puts it in the place of `name` only when every byte is out, so that a
+// failed write never leaves a cut-off file behind: the old one stays as it
+// was and the temporary one is removed. Answers the first error.
+int replaceTextFile(const char* name, const char* temporaryName, void (*writeLines)(TextFile&));

@@ -94,16 +94,20 @@ void presentScreen() {
     current = true;
 }
 
+namespace {
+// The palette is reset when the terminal is given back, so the rows left
+// behind take the terminal's own colours unless they are given directly.
+void leaveScreen(std::string left, int rows) {
+    ColorMode leftMode = colorMode == ColorMode::trueColor ? colorMode : ColorMode::basic;
+    appendScreenRows(video, colorLooks(leftMode, dac), glyphs, rows, left);
+    restoreTerminal(left);
+}
+}  // namespace
+
 // Where the terminal is too small, what is left behind is not shown first.
 void endScreen() {
     if (largeEnough()) presentScreen();
-    // The palette is reset at the end, so the rows left behind take the
-    // terminal's own colours unless they are given directly.
-    ColorMode leftMode = colorMode == ColorMode::trueColor ? colorMode : ColorMode::basic;
-    int rows = video.cursorRow + (video.cursorColumn > 0 ? 1 : 0);
-    std::string left;
-    appendScreenRows(video, colorLooks(leftMode, dac), glyphs, rows, left);
-    restoreTerminal(left);
+    leaveScreen("", video.cursorRow + (video.cursorColumn > 0 ? 1 : 0));
 }
 
 // The screen was never shown: only what the end itself writes is left.
@@ -119,4 +123,12 @@ void endWhileHidden(bool interrupt) {
     // Before the settings are read the interrupt key is Ctrl-Break.
     restoreTerminal(interrupt ? "^C\r\n" : "");
     std::exit(interrupt ? 255 : 0);
+}
+
+// Nothing of the main screen stays for the program to write beside.
+void handTerminalOver() { leaveScreen("\x1b[H\x1b[2J", video.cursorRow); }
+
+void takeTerminalBack() {
+    retakeTerminal();
+    repaintScreen();
 }

@@ -21,3 +21,10 @@ void endScreen();
 // Esc or the interrupt key while the terminal is too small for the screen:
 // the program ends at once, with its orderly end once it has named one.
 [[noreturn]] void endWhileHidden(bool interrupt);
+// Gives the terminal to another program: the normal screen, cleared, with
+// the rows above the cursor as the screen holds them, the cursor shown,
+// cooked mode and no mouse reports.
+void handTerminalOver();
+// Takes it back: raw mode and the alternate screen again, and the next
+// presentScreen() writes every cell.
+void takeTerminalBack();
