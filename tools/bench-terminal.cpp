@@ -4,7 +4,7 @@
 // takes over SECONDS (default 3); the bytes each of the four fades writes
 // (the status screen out, the main screen in, the main screen out, the
 // closing screen in, each with the screen drawn at its start); how long the
-// start takes until the main screen answers and Esc until the end; and the
+// start takes until the main screen is complete and Esc until the end; and the
 // bytes of one page switch and of one full repaint.
 //
 // The goals: fewer than 5 wake-ups a second when idle; a fade in 24-bit
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
     if (mkdtemp(pattern.data()) == nullptr) return 1;
     fs::path directory = pattern;
     std::printf("idle: wake-ups a second and CPU %% over %d s; fades: bytes written by each; "
-                "start: seconds until the main screen answers; end: seconds from Esc\n\n",
+                "start: seconds until the main screen is complete; end: seconds from Esc to the end\n\n",
                 seconds);
     std::printf("| colours   | wake-ups | CPU %%  | status   | main in  | main out | closing  | start  "
                 "| end    | page   | repaint | exit |\n");
