@@ -34,18 +34,23 @@ void currentDirectory(TextBase& directory) {
     directory.append(path);
 }
 
+// DOS selects any drive number it is given without an error; only the drive
+// that is current afterwards tells.
+int changeDrive(char letter) {
+    int drive = driveOf(letter);
+    if (drive < 0) return invalidDrive;
+    selectDrive(drive);
+    return currentDrive() == drive ? dosOk : invalidDrive;
+}
+
 // DOS changes the directory of the drive a path names, not the current drive,
-// so a leading drive is selected first; a drive DOS does not take stays
-// unselected and is reported.
+// so a leading drive is selected first.
 int changeDirectory(const TextBase& path) {
     char asciz[256];
     path.toAsciz(asciz);
     if (path.length() >= 2 && path[1] == ':') {
-        int drive = driveOf(path[0]);
-        if (drive < 0) return invalidDrive;
-        selectDrive(drive);
-        if (currentDrive() != drive) return invalidDrive;
-        if (path.length() == 2) return dosOk;
+        int error = changeDrive(path[0]);
+        if (error != dosOk || path.length() == 2) return error;
     }
     Registers r{0x3B00, 0, 0, static_cast<unsigned short>(reinterpret_cast<unsigned long>(asciz)), 0, 0};
     return callDos(r) ? r.ax : dosOk;
