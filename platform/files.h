@@ -16,5 +16,7 @@ int fileRead(int handle, void* buffer, unsigned count, unsigned& got);
 int fileWrite(int handle, const void* buffer, unsigned count);
 int fileClose(int handle);
 int fileDelete(const char* name);
-// Puts `from` in the place of `to`, replacing it.
+// Puts `from` in the place of `to`, replacing it at once and for good: the
+// file that `to` names as a symbolic link is replaced, and it keeps the mode
+// of the file it replaces.
 int fileReplace(const char* from, const char* to);

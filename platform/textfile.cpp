@@ -20,7 +20,9 @@ int peekChar(TextFile& file) {
     if (file.atEnd) return -1;
     if (file.position == file.filled) {
         unsigned got = 0;
-        if (fileRead(file.handle, file.buffer, sizeof file.buffer, got) != dosOk || got == 0) {
+        int result = fileRead(file.handle, file.buffer, sizeof file.buffer, got);
+        if (result != dosOk || got == 0) {
+            if (result != dosOk && file.error == dosOk) file.error = result;
             file.atEnd = true;
             return -1;
         }
@@ -107,11 +109,12 @@ bool readInteger(TextFile& file, long& value) {
         c = peekChar(file);
     }
     bool negative = c == '-';
-    if (negative) {
+    bool hasSign = negative || c == '+';
+    if (negative || c == '+') {
         takeChar(file);
         c = peekChar(file);
     }
-    if (c < '0' || c > '9') return c < 0 && !negative;
+    if (c < '0' || c > '9') return c < 0 && !hasSign;
     // Unsigned, so that an overlong number wraps instead of overflowing.
     unsigned long magnitude = 0;
     while (c >= '0' && c <= '9') {

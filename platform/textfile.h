@@ -7,7 +7,7 @@
 
 struct TextFile {
     int handle;
-    int error;  // the first error of any write, or of closing
+    int error;  // the first error of any read or write, or of closing
     unsigned short position, filled;
     bool atEnd;
     bool writing;
@@ -23,7 +23,7 @@ int closeText(TextFile& file);
 void readText(TextFile& file, TextBase& text, int limit);
 // Skips the rest of the line and its line end.
 void skipLine(TextFile& file);
-// Skips blanks and line ends, then reads an optional minus sign and digits.
+// Skips blanks and line ends, then reads an optional sign and digits.
 // At the end of the file the value is 0; false when something other than a
 // number stands there.
 bool readInteger(TextFile& file, long& value);

@@ -111,49 +111,57 @@ constexpr DataLine dataLines[] = {
 
 // Reading
 
-// Pre: the label has been read. False when the line cannot be taken.
-bool readValue(TextFile& file, const DataLine& line) {
+// Pre: the label has been read.
+void readValue(TextFile& file, const DataLine& line) {
     switch (line.kind) {
     case Kind::plain:
         readText(file, *line.first, line.first->capacity());
-        return true;
+        break;
     case Kind::flagged:
         readText(file, *line.first, 1);
         readText(file, *line.second, line.second->capacity());
-        return true;
+        break;
     case Kind::pwad: {
         Text<255> path;
         readText(file, path, path.capacity());
         splitPwadPath(path, *line.first, *line.second);
         if (!path.isEmpty()) ++pwadNext;
-        return true;
+        break;
     }
     case Kind::page: {
+        // What is no number counts as an empty value, so that a typo on the
+        // last line costs the page and not every other setting.
         long page = 0;
-        if (!readInteger(file, page)) return false;
+        if (!readInteger(file, page)) page = 0;
         // Only the low 8 bits are kept, so 300 reads as 44.
         settings.miscPage = static_cast<signed char>(page);
-        return true;
+        break;
     }
     }
-    return false;
 }
 
-// False when a value could not be read.
-bool readLines(TextFile& file) {
+void readLines(TextFile& file) {
     for (int i = 0; i < bannerLines; ++i) skipLine(file);
     for (const DataLine& line : dataLines) {
         Text<labelWidth> label;
         readText(file, label, labelWidth);
-        if (!readValue(file, line)) return false;
+        readValue(file, line);
         skipLine(file);
     }
-    return true;
 }
 
-void reportConfiguration(bool found) {
-    writeText(found ? "Configuration file ....... ZOLT.CFG"
-                    : "Configuration file ....... not found - using ZOLT default settings");
+enum class Found { file, missing, unreadable };
+
+void reportConfiguration(Found found) {
+    switch (found) {
+    case Found::file: writeText("Configuration file ....... ZOLT.CFG"); break;
+    case Found::missing:
+        writeText("Configuration file ....... not found - using ZOLT default settings");
+        break;
+    case Found::unreadable:
+        writeText("Configuration file ....... can't be read - using defaults, ZOLT.CFG kept as is");
+        break;
+    }
     writeLineBreak();
 }
 
@@ -237,23 +245,29 @@ void reportWriteFailure() {
 
 void readSettings() {
     TextFile file;
-    bool read = openTextRead(file, configName) == dosOk;
-    if (read) {
-        read = readLines(file);
-        closeText(file);
+    int opened = openTextRead(file, configName);
+    Found found = opened == dosOk ? Found::file
+                  : opened == dosFileNotFound ? Found::missing
+                                              : Found::unreadable;
+    if (opened == dosOk) {
+        readLines(file);
+        // A read that failed half-way leaves no half-read record behind.
+        if (closeText(file) != dosOk) found = Found::unreadable;
     }
-    // A file that cannot be opened or read whole counts as missing, so that
-    // no half-read record reaches the main screen.
-    if (!read) {
+    if (found != Found::file) {
         clearSettings();
         pwadNext = 1;
     }
-    reportConfiguration(read);
+    // What cannot be read may still hold the user's settings: it is never
+    // replaced by the defaults.
+    keepConfigFile = found == Found::unreadable;
+    reportConfiguration(found);
 }
 
 void writeSettings() {
     setTextColor(lightGrey);
     gotoXY(1, 24);
+    if (keepConfigFile) return;
     bool written = writeFile(temporaryName) == dosOk &&
                    fileReplace(temporaryName, configName) == dosOk;
     if (!written) {

@@ -5,6 +5,6 @@
 // Fills the settings from ZOLT.CFG and reports on the status screen which
 // case applied. Pre: pwadNext is 1; it is advanced once per PWAD line read.
 void readSettings();
-// Replaces ZOLT.CFG with the current settings and leaves the cursor at
-// column 1, row 24 in light grey.
+// Replaces ZOLT.CFG with the current settings, unless the reading found it
+// unreadable, and leaves the cursor at column 1, row 24 in light grey.
 void writeSettings();

@@ -9,6 +9,7 @@ bool mousePresent;
 unsigned char mouseCol, mouseRow;
 constinit Text<1> pickedDigit;
 int maxPlayers;
+bool keepConfigFile;
 
 bool gameIs(const char* exe) { return gameExe == exe; }
 

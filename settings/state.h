@@ -12,6 +12,9 @@ extern bool mousePresent;
 extern unsigned char mouseCol, mouseRow;  // 1-based, read once per pass
 extern Text<1> pickedDigit;  // the digit a click on a digit row chose
 extern int maxPlayers;       // 4, or 8 for HEXEN.EXE
+// ZOLT.CFG is there but could not be read: the end leaves it as it is
+// instead of putting the defaults in its place.
+extern bool keepConfigFile;
 
 bool gameIs(const char* exe);
 // The number of maps the game's map table names: 32 for DOOM2.EXE, 31 for

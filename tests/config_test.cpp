@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 namespace fs = std::filesystem;
@@ -25,6 +27,9 @@ using Fields = std::map<std::string, std::string>;
 const std::string checked = "\xFB";
 const std::string oops =
     "Oops! I (the computer) can't create the CFG file, because an error occured!";
+const std::string foundMessage = "Configuration file ....... ZOLT.CFG";
+const std::string unreadableMessage =
+    "Configuration file ....... can't be read - using defaults, ZOLT.CFG kept as is";
 
 std::string str(const TextBase& text) { return std::string(text.data(), text.length()); }
 
@@ -216,6 +221,7 @@ struct ConfigTest : ::testing::Test {
         clearScreen();
         clearSettings();
         pwadNext = 1;
+        keepConfigFile = false;
     }
     void TearDown() override {
         clearSettings();
@@ -414,6 +420,7 @@ TEST_F(ConfigTest, TheReaderReportsOnTheStatusScreenWhichCaseApplied) {
     const std::string found = "Configuration file ....... ZOLT.CFG";
     const std::string notFound =
         "Configuration file ....... not found - using ZOLT default settings";
+    const std::string unreadable = unreadableMessage;
     const struct {
         const char* what;
         void (*prepare)(const GameDirectory&);
@@ -426,18 +433,8 @@ TEST_F(ConfigTest, TheReaderReportsOnTheStatusScreenWhichCaseApplied) {
         {"an empty file", [](const GameDirectory& d) { d.write("ZOLT.CFG", ""); }, found, {}},
         {"no file", [](const GameDirectory&) {}, notFound, {}},
         {"a directory named ZOLT.CFG",
-         [](const GameDirectory& d) { fs::create_directory(d.path() / "ZOLT.CFG"); }, notFound,
-         {}},
-        {"a last line that is no number, after values already read",
-         [](const GameDirectory& d) {
-             d.write("ZOLT.CFG", configFile({{"skill", "4"},
-                                             {"pwad1", "C:\\A.WAD"},
-                                             {"miscPage", "two"}}));
-         },
-         notFound, {}},
-        {"a lone minus sign on the last line",
-         [](const GameDirectory& d) { d.write("ZOLT.CFG", configFile({{"miscPage", "-"}})); },
-         notFound, {}},
+         [](const GameDirectory& d) { fs::create_directory(d.path() / "ZOLT.CFG"); },
+         unreadable, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -515,6 +512,179 @@ TEST_F(ConfigTest, AFailedWritingKeepsTheOldFileAndSaysSo) {
             EXPECT_TRUE(fs::is_directory(fresh.path() / "ZOLT.CFG"));
         EXPECT_FALSE(fs::is_regular_file(fresh.path() / "ZOLTCFG.TMP"))
             << "no temporary file left behind";
+    }
+}
+
+TEST_F(ConfigTest, ALastLineThatIsNoNumberCostsOnlyThePage) {
+    const struct {
+        const char* what;
+        std::string lastLines;  // from the page label on
+        int page;
+    } cases[] = {
+        {"a letter", "Misc Options Page  = x\r\n", 0},
+        {"a word", "Misc Options Page  = two\r\n", 0},
+        {"a lone minus sign", "Misc Options Page  = -\r\n", 0},
+        {"a plus sign before the number", "Misc Options Page  = +2\r\n", 2},
+        {"a text line after an empty value", "Misc Options Page  = \r\nnotes\r\n", 0},
+        {"a number on the line after an empty value", "Misc Options Page  = \r\n2\r\n", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = configFile({{"skill", "4"}, {"pwad1", "C:\\A.WAD"}});
+        bytes = bytes.substr(0, bytes.rfind("Misc Options Page")) + c.lastLines;
+        clearScreen();
+        gotoXY(1, 4);
+        clearSettings();
+        pwadNext = 1;
+
+        readFrom(bytes);
+        EXPECT_EQ(screenText(1, 4, 35), foundMessage);
+        EXPECT_EQ(fieldsOf(settings), startValuesWith({{"skill", "4"},
+                                                       {"pwadDir1", "C:"},
+                                                       {"pwadName1", "A.WAD"},
+                                                       {"miscPage", std::to_string(c.page)}}));
+        EXPECT_EQ(pwadNext, 2u);
+        EXPECT_NE(written().find("Skill              = 4\r\n"), std::string::npos)
+            << "the settings are written back, not replaced by defaults";
+    }
+}
+
+std::string readPath(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+void writePath(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The file as it is on disk: its bytes (or where its link points) and mode.
+struct FileState {
+    std::string bytes;
+    std::string link;
+    fs::perms mode;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const fs::path& path) {
+    FileState state{"", "", fs::symlink_status(path).permissions()};
+    if (fs::is_symlink(path)) state.link = fs::read_symlink(path).string();
+    else if (fs::is_regular_file(path)) state.bytes = readPath(path);
+    return state;
+}
+
+TEST_F(ConfigTest, AFileThatCannotBeReadIsLeftAloneAndTheDefaultsAreUsed) {
+    const struct {
+        const char* what;
+        void (*prepare)(const GameDirectory&);
+        bool needsNonRoot;
+    } cases[] = {
+        {"permission denied",
+         [](const GameDirectory& d) {
+             d.write("ZOLT.CFG", configFile({{"skill", "4"}}));
+             fs::permissions(d.path() / "ZOLT.CFG", fs::perms::none);
+         },
+         true},
+        {"a link that points at itself",
+         [](const GameDirectory& d) { fs::create_symlink("ZOLT.CFG", d.path() / "ZOLT.CFG"); },
+         false},
+        {"a file whose reading fails",
+         [](const GameDirectory& d) { fs::create_symlink("/proc/self/mem", d.path() / "ZOLT.CFG"); },
+         false},
+        {"a directory", [](const GameDirectory& d) { fs::create_directory(d.path() / "ZOLT.CFG"); },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsNonRoot && geteuid() == 0) continue;  // root reads every file
+        GameDirectory fresh;
+        c.prepare(fresh);
+        FileState before = stateOf(fresh.path() / "ZOLT.CFG");
+        clearScreen();
+        gotoXY(1, 4);
+        clearSettings();
+        pwadNext = 1;
+
+        readSettings();
+        EXPECT_EQ(screenText(1, 4, 80),
+                  unreadableMessage + std::string(80 - unreadableMessage.size(), ' '));
+        EXPECT_EQ(cursorRow(), 5);
+        EXPECT_EQ(fieldsOf(settings), fieldsOf(Settings{}));
+        EXPECT_EQ(pwadNext, 1u);
+
+        fillKnownRecord();
+        clearScreen();
+        writeSettings();
+        EXPECT_EQ(stateOf(fresh.path() / "ZOLT.CFG"), before) << "the file is left alone";
+        EXPECT_FALSE(fresh.exists("ZOLTCFG.TMP"));
+        EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' ')) << "no message at the end";
+        EXPECT_EQ(cursorColumn(), 1);
+        EXPECT_EQ(cursorRow(), 24);
+        if (fs::symlink_status(fresh.path() / "ZOLT.CFG").type() == fs::file_type::regular)
+            fs::permissions(fresh.path() / "ZOLT.CFG", fs::perms::owner_all);
+    }
+}
+
+TEST_F(ConfigTest, AnUnreadableFileSurvivesAWholeRun) {
+    fs::create_symlink("ZOLT.CFG", dir.path() / "ZOLT.CFG");
+    dir.write("DOOM.EXE", "");
+    EXPECT_EQ(dir.run("key Esc\n"), 0);
+    EXPECT_NE(dir.output().find("exit 0"), std::string::npos);
+    EXPECT_EQ(fs::read_symlink(dir.path() / "ZOLT.CFG"), "ZOLT.CFG");
+}
+
+TEST_F(ConfigTest, ALinkedFileIsReplacedWhereItLiesAndStaysLinked) {
+    const struct {
+        const char* what;
+        std::string target;  // what the link holds; "" for the scratch directory's file
+        bool existsBefore;
+    } cases[] = {
+        {"a link into a subdirectory", "settings/zolt.cfg", true},
+        {"a link by absolute path", "", true},
+        {"a link whose file is not there yet", "settings/zolt.cfg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDirectory elsewhere;
+        GameDirectory fresh;
+        fs::create_directory(fresh.path() / "settings");
+        fs::path target = c.target.empty() ? elsewhere.path() / "zolt.cfg"
+                                           : fresh.path() / c.target;
+        std::string link = c.target.empty() ? target.string() : c.target;
+        if (c.existsBefore) writePath(target, configFile({{"skill", "4"}}));
+        fs::create_symlink(link, fresh.path() / "ZOLT.CFG");
+        clearSettings();
+        pwadNext = 1;
+        readSettings();
+        EXPECT_EQ(str(settings.skill), c.existsBefore ? "4" : "");
+        fillKnownRecord();
+
+        writeSettings();
+        ASSERT_TRUE(fs::is_symlink(fresh.path() / "ZOLT.CFG"));
+        EXPECT_EQ(fs::read_symlink(fresh.path() / "ZOLT.CFG"), link);
+        std::vector<std::string> lines = crlfLines(readPath(target));
+        ASSERT_EQ(lines.size(), 55u);
+        EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), knownDataLines);
+        for (const fs::path& folder : {fresh.path(), fresh.path() / "settings", elsewhere.path()})
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
+                      folder == fresh.path() ? 2 : folder == target.parent_path() ? 1 : 0)
+                << "nothing left beside the files in " << folder;
+    }
+}
+
+TEST_F(ConfigTest, ReplacingTheFileKeepsItsMode) {
+    for (fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                           fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read | fs::perms::group_write}) {
+        GameDirectory fresh;
+        fresh.write("ZOLT.CFG", configFile({}));
+        fs::permissions(fresh.path() / "ZOLT.CFG", mode);
+        fillKnownRecord();
+        writeSettings();
+        EXPECT_EQ(fs::status(fresh.path() / "ZOLT.CFG").permissions(), mode);
+        EXPECT_EQ(crlfLines(fresh.read("ZOLT.CFG")).size(), 55u);
     }
 }
 

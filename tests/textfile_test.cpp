@@ -57,7 +57,8 @@ TEST_F(TextFileTest, IntegersSkipBlanksAndLineEnds) {
         long value;
     } cases[] = {{"2\r\n", true, 2},    {"  \r\n 300", true, 300}, {"", true, 0},
                  {"-7", true, -7},      {"x", false, 0},         {"-", false, 0},
-                 {"12ab", true, 12}};
+                 {"12ab", true, 12},    {"+2", true, 2},         {"+", false, 0},
+                 {"+-2", false, 0}};
     for (const Case& c : cases) {
         open(c.bytes);
         long value = -99;

@@ -3,12 +3,94 @@
 #include "platform/posix/dosnames.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 int lastError(const std::string& path = "") { return dosErrorFor(errno, path); }
+
+std::string directoryOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Where `path` leads in the end when it is a symbolic link, a relative link
+// counting from the link's own directory; `path` itself when it is none.
+// Empty, with errno set, when the links go round.
+std::string finalTarget(std::string path) {
+    constexpr int maxLinks = 40;
+    for (int links = 0; links < maxLinks; ++links) {
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        char link[PATH_MAX];
+        ssize_t length = readlink(path.c_str(), link, sizeof link);
+        if (length < 0 || length == static_cast<ssize_t>(sizeof link)) return "";
+        std::string next(link, static_cast<size_t>(length));
+        path = next[0] == '/' ? next : directoryOf(path) + "/" + next;
+    }
+    errno = ELOOP;
+    return "";
+}
+
+// Gives the finished file the owner (where allowed) and mode of the file it
+// will replace, and puts its bytes on the disk, so that the rename after it
+// never shows a file that a crash could still cut short.
+bool prepareReplacement(const std::string& path, const struct stat* replaced) {
+    int handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (handle < 0) return false;
+    if (replaced != nullptr) {
+        (void)!fchown(handle, replaced->st_uid, replaced->st_gid);
+        fchmod(handle, replaced->st_mode & 07777);
+    }
+    bool synced = fsync(handle) == 0;
+    int saved = errno;
+    close(handle);
+    errno = saved;
+    return synced;
+}
+
+// Makes a rename in the directory last through a crash.
+void syncDirectory(const std::string& directory) {
+    int handle = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+bool copyBytes(int from, int to) {
+    char buffer[8192];
+    for (;;) {
+        ssize_t got = read(from, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (fileWrite(to, buffer, static_cast<unsigned>(got)) != dosOk) return false;
+    }
+}
+
+// A copy of `source` in the directory of `target`, for a target on another
+// file system, where a rename cannot reach; empty when it cannot be made.
+std::string copyBeside(const std::string& source, const std::string& target) {
+    std::string copy = target + ".XXXXXX";
+    int to = mkostemp(copy.data(), O_CLOEXEC);
+    if (to < 0) return "";
+    int from = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    bool copied = from >= 0 && copyBytes(from, to);
+    int saved = errno;
+    if (from >= 0) close(from);
+    if (close(to) != 0 && copied) {
+        copied = false;
+        saved = errno;
+    }
+    if (copied) return copy;
+    unlink(copy.c_str());
+    errno = saved;
+    return "";
+}
 }  // namespace
 
 int fileOpenRead(const char* name, int& handle) {
@@ -57,5 +139,27 @@ int fileDelete(const char* name) {
 
 int fileReplace(const char* from, const char* to) {
     std::string source = hostPath(from);
-    return rename(source.c_str(), hostPath(to).c_str()) < 0 ? lastError(source) : dosOk;
+    // A link stays a link: the file it leads to is replaced, in its own
+    // directory.
+    std::string target = finalTarget(hostPath(to));
+    if (target.empty()) return lastError(source);
+    struct stat old;
+    const struct stat* replaced = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? &old
+                                                                                        : nullptr;
+    if (!prepareReplacement(source, replaced)) return lastError(source);
+    if (rename(source.c_str(), target.c_str()) == 0) {
+        syncDirectory(directoryOf(target));
+        return dosOk;
+    }
+    if (errno != EXDEV) return lastError(source);
+    std::string copy = copyBeside(source, target);
+    if (copy.empty()) return lastError(target);
+    if (!prepareReplacement(copy, replaced) || rename(copy.c_str(), target.c_str()) != 0) {
+        int error = lastError(target);
+        unlink(copy.c_str());
+        return error;
+    }
+    syncDirectory(directoryOf(target));
+    unlink(source.c_str());
+    return dosOk;
 }
