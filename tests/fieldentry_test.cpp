@@ -29,6 +29,11 @@ void runEntries(const std::vector<EntryCase>& cases) {
 
 const ConfigValues ipx = {{"networkDevice", "IPX Network"}, {"ipxPort", "123"}};
 const ConfigValues page2 = {{"miscPage", "2"}};
+
+ConfigValues operator+(ConfigValues values, const ConfigValues& more) {
+    values.insert(values.end(), more.begin(), more.end());
+    return values;
+}
 }  // namespace
 
 TEST(FieldEntry, NumberFieldsFinishByTheirRules) {
@@ -78,6 +83,9 @@ TEST(FieldEntry, TextFieldsTakeTheirOwnCharactersOnly) {
         {"DOOM.EXE", page2, 55, 18, "type c:\\vfx\n", &settings.vfxParams, "C:\\VFX", {53, 18, "C:\\VFX    ", whiteOnRed}},
         {"DOOM.EXE", page2, 55, 18, "type -x 1.5 /y\n", &settings.vfxParams, "-X 1.5 Y", {53, 18, "-X 1.5 Y  ", whiteOnRed}},
         {"DOOM.EXE", page2, 55, 18, "type abcdefghijk\n", &settings.vfxParams, "ABCDEFGHIJ", {53, 18, "ABCDEFGHIJ", whiteOnRed}},
+        // A longer text from a hand-edited file is cut where typing starts.
+        {"DOOM.EXE", page2 + ConfigValues{{"vfxFlag", "\xFB" "-A:1 -B:2 -C:3"}}, 55, 18, "type x\n",
+         &settings.vfxParams, "-A:1 -B:2 ", {53, 18, "-A:1 -B:2 ", whiteOnRed}},
         // Esc empties the VFX-1 entry and typing goes on; elsewhere it is ignored.
         {"DOOM.EXE", page2, 55, 18, "type ab\nkey Esc\ntype cd\n", &settings.vfxParams, "CD", {53, 18, "CD        ", whiteOnRed}},
         {"DOOM.EXE", page2, 55, 15, "type ab\nkey Esc\ntype cd\n", &settings.recordName, "ABCD", {54, 15, "ABCD    ", whiteOnRed}},
