@@ -11,6 +11,13 @@
 #include "editors/networkdevice.h"
 #include "editors/turbotimer.h"
 #include "editors/vfx.h"
+#include "launch/outside.h"
+#include "screens/about.h"
+#include "screens/parameters.h"
+#include "screens/phonebook.h"
+#include "screens/pwads.h"
+#include "screens/savegames.h"
+#include "shell/launchbuttons.h"
 #include "shell/miscpage.h"
 
 namespace {
@@ -45,7 +52,7 @@ constexpr HitRegion withParts(HitRegion region, const RegionPart (&parts)[Count]
 constexpr HitRegion hitMap[] = {
     // row cols    button page only           action               hide   pause         leaves
     withParts({15, 42, 62, L, 1, Only::always, nullptr,            false, delay,        false}, loadSavegameParts),  //  1
-    {15, 42, 62, R, 1, Only::always,  nullptr,             false, none,         false},  //  2 savegame screen
+    {15, 42, 62, R, 1, Only::always,  openSavegameScreen,  false, none,         false},  //  2 savegame screen
     {18, 65, 78, E, 0, Only::always,  switchMiscPage,      false, ms(500),      false},  //  3 page button
     {15, 42, 52, E, 2, Only::always,  recordBoxClick,      true,  ms(300),      false},  //  4 record box
     {15, 53, 61, E, 2, Only::always,  recordNameClick,     true,  ms(300),      false},  //  5 record name
@@ -88,16 +95,16 @@ constexpr HitRegion hitMap[] = {
     {16, 51, 59, E, 2, Only::always,  playNameClick,       true,  ms(300),      false},  // 42 play name
     {16, 65, 76, E, 2, Only::always,  switchNoMouse,       true,  ms(300),      false},  // 43 no mouse
     {17, 42, 56, E, 2, Only::always,  switchNoJoystick,    true,  ms(300),      false},  // 44 no joystick
-    {22, 3, 17, E, 0, Only::always,   nullptr,             false, none,         false},  // 45 Start Game
-    {24, 39, 51, E, 0, Only::always,  nullptr,             false, ms(400),      false},  // 46 About Prog
-    {22, 39, 51, E, 0, Only::always,  nullptr,             false, none,         false},  // 47 DosShell
-    {24, 3, 17, E, 0, Only::always,   nullptr,             false, none,         false},  // 48 Start Single
-    {22, 20, 36, E, 0, Only::always,  nullptr,             false, none,         false},  // 49 Add PWADs
-    {24, 20, 36, E, 0, Only::always,  nullptr,             false, none,         false},  // 50 Add Parameters
-    {22, 54, 65, E, 0, Only::always,  nullptr,             false, none,         false},  // 51 MODEM.CFG
-    {24, 54, 65, E, 0, Only::always,  nullptr,             false, none,         false},  // 52 Phonebook
+    {22, 3, 17, E, 0, Only::always,   startGameButton,     false, none,         false},  // 45 Start Game
+    {24, 39, 51, E, 0, Only::always,  showAboutScreen,     false, ms(400),      false},  // 46 About Prog
+    {22, 39, 51, E, 0, Only::always,  dosShellButton,      false, none,         false},  // 47 DosShell
+    {24, 3, 17, E, 0, Only::always,   startSingleButton,   false, none,         false},  // 48 Start Single
+    {22, 20, 36, E, 0, Only::always,  openPwadScreen,      false, none,         false},  // 49 Add PWADs
+    {24, 20, 36, E, 0, Only::always,  openParametersScreen, false, none,        false},  // 50 Add Parameters
+    {22, 54, 65, E, 0, Only::always,  editModemConfig,     false, none,         false},  // 51 MODEM.CFG
+    {24, 54, 65, E, 0, Only::always,  openPhonebook,       false, none,         false},  // 52 Phonebook
     {22, 69, 79, E, 0, Only::always,  nullptr,             false, none,         true},   // 53 Quit
-    {24, 69, 79, E, 0, Only::always,  nullptr,             false, none,         false},  // 54 ID Setup
+    {24, 69, 79, E, 0, Only::always,  idSetup,             false, none,         false},  // 54 ID Setup
 };
 
 constexpr int hitRegions = sizeof hitMap / sizeof hitMap[0];

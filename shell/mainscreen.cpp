@@ -7,10 +7,10 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/video.h"
+#include "screens/widgets.h"
 #include "settings/defaults.h"
 #include "settings/settings.h"
 #include "settings/state.h"
-#include "shell/widgets.h"
 
 namespace {
 // The double-line frame of the option area, rows 3-20: each row is its three

@@ -38,7 +38,9 @@ std::string GameDirectory::read(const std::string& name) const {
 
 bool GameDirectory::exists(const std::string& name) const { return fs::exists(path_ / name); }
 
+// Every run starts in the game directory, wherever the last one ended.
 int GameDirectory::run(const std::string& script) {
+    fs::current_path(path_);
     std::ostringstream events;
     seen_.clear();
     auto see = [this](const std::string& event) {

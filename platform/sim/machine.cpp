@@ -116,6 +116,11 @@ unsigned char SimMachine::takeKey() {
     return key;
 }
 
+void SimMachine::runOutsideProgram() {
+    if (active_ && current_.kind == ScriptCommand::click)
+        now_ = std::max(now_, startedAt_ + holdMicroseconds(current_));
+}
+
 bool SimMachine::takeBreak() {
     bool pressed = breakPending_;
     breakPending_ = false;

@@ -47,6 +47,9 @@ public:
     int pointerHideLevel = 1;  // visible at 0
 
     void passTime(std::uint64_t microseconds) { now_ += microseconds; }
+    // An outside program takes the time the user takes to let go of the
+    // button that started it.
+    void runOutsideProgram();
     void waitForRetrace();
 
     DacEntry dac[dacEntries];

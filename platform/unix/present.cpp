@@ -80,12 +80,25 @@ void presentScreen() {
     current = true;
 }
 
-void endScreen() {
-    presentScreen();
-    // The palette is reset at the end, so the rows left behind take the
-    // terminal's own colours unless they are given directly.
+namespace {
+// The palette is reset when the terminal is given back, so the rows left
+// behind take the terminal's own colours unless they are given directly.
+void leaveScreen(std::string rows) {
     ColorMode leftMode = colorMode == ColorMode::trueColor ? colorMode : ColorMode::basic;
-    std::string rows;
     appendScreenRows(video, colorLooks(leftMode, dac), video.cursorRow, rows);
     restoreTerminal(rows);
+}
+}  // namespace
+
+void endScreen() {
+    presentScreen();
+    leaveScreen("");
+}
+
+// Nothing of the main screen stays for the program to write beside.
+void handTerminalOver() { leaveScreen("\x1b[H\x1b[2J"); }
+
+void takeTerminalBack() {
+    retakeTerminal();
+    repaintScreen();
 }

@@ -14,3 +14,10 @@ DacEntry* dacTable();
 // above the cursor on the normal screen, as the PC leaves them when a
 // program ends.
 void endScreen();
+// Gives the terminal to another program: the normal screen, cleared, with
+// the rows above the cursor as the screen holds them, the cursor shown,
+// cooked mode and no mouse reports.
+void handTerminalOver();
+// Takes it back: raw mode and the alternate screen again, and the next
+// presentScreen() writes every cell.
+void takeTerminalBack();
