@@ -67,8 +67,9 @@ int edit(const std::string& dosName) {
 }
 
 // bash reads its system and user start files, which set PS1, after the
-// environment: it is given one of its own that reads them and then sets the
-// prompt. A POSIX sh takes PS1 from the environment.
+// environment: it is given one of its own that reads them, then sets the
+// prompt and lets the EXIT of the hint work as well. A POSIX sh takes PS1
+// from the environment.
 int interactiveShell(const std::string& dosPrompt) {
     ChildStart start;
     start.program = variable("SHELL");
@@ -79,7 +80,8 @@ int interactiveShell(const std::string& dosPrompt) {
         if (start.program.substr(start.program.find_last_of('/') + 1) == "bash") {
             start.input = "[ -r /etc/bash.bashrc ] && . /etc/bash.bashrc\n"
                           "[ -r ~/.bashrc ] && . ~/.bashrc\n"
-                          "PS1='" + prompt + "'\n";
+                          "PS1='" + prompt + "'\n"
+                          "alias EXIT=exit\n";
             start.arguments = {"--rcfile", "/dev/fd/" + std::to_string(childInputDescriptor)};
         }
     }

@@ -30,7 +30,7 @@ start_zolt() {
     local assignments="" pair
     for pair in "$@"; do assignments+=" $(printf '%q' "$pair")"; done
     t -f /dev/null new-session -d -x 80 -y 25 -s zolt \
-        "cd $(printf '%q' "$dir") && env TERM=xterm-256color$assignments $(printf '%q' "$zolt"); echo \$? > status; exec sleep 600"
+        "cd $(printf '%q' "$dir") && env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=$assignments $(printf '%q' "$zolt"); echo \$? > status; exec sleep 600"
     t set-option -t zolt window-size manual 2>/dev/null
 }
 
