@@ -319,6 +319,15 @@ TEST_F(TerminalDisplay, ThePaletteIsSetOnceAndThenOnlyWhereTheDacChanged) {
     EXPECT_EQ(out, "\x1b]4;3;rgb:04/08/0c\x1b\\\x1b" "7\x1b" "8");
 }
 
+TEST_F(TerminalDisplay, TheLinuxConsoleGetsItsOwnPaletteSequenceAndReset) {
+    screen.configure(Glyphs{}, PaletteForm::linuxConsole);
+    std::string out;
+    screen.updatePalette(dac, out);
+    EXPECT_EQ(out.rfind("\x1b]P0000000\x1b]P40000aa", 0), 0u) << out;  // black, then blue
+    EXPECT_EQ(out.size(), 16 * 10u);
+    EXPECT_STREQ(screen.paletteReset(), "\x1b]R");
+}
+
 TEST_F(TerminalDisplay, AFadeStepLeavesBlanksAloneWhenOnlyTheirForegroundChanges) {
     mode = ColorMode::trueColor;
     for (int column = 1; column <= 80; ++column) at(column, 5) = Cell{' ', 0x0E};

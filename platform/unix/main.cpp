@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     bool requested = requestedColorMode(mode, problem);
     if (!problem.empty()) say(problem);
     recordFirstArgument(argc > 1 ? argv[1] : nullptr);
-    startTerminal(abilities.mouse, abilities.enableAlternate);
+    startTerminal(abilities.mouse, abilities.enableAlternate, abilities.glyphs.exitAlternate);
     startEvents(terminalName, utf8);
     if (!requested) mode = detectedColorMode(abilities.paletteForm == PaletteForm::linuxConsole);
     startScreen(mode, abilities);
