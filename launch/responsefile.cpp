@@ -1,4 +1,5 @@
 #include "launch/responsefile.h"
+#include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -11,17 +12,12 @@ void pwadPaths(Text<255>& paths) {
     constexpr int lastSlot = pwadSlots - 1;
     for (int slot = 0; slot < lastSlot; ++slot) {
         if (settings.pwadName[slot].isEmpty()) continue;
-        paths.append(settings.pwadDir[slot]);
-        paths.append('\\');
-        paths.append(settings.pwadName[slot]);
+        appendPwadArgument(paths, settings.pwadDir[slot], settings.pwadName[slot]);
         paths.append(' ');
     }
     // The last slot has no blank after it.
-    if (!settings.pwadName[lastSlot].isEmpty()) {
-        paths.append(settings.pwadDir[lastSlot]);
-        paths.append('\\');
-        paths.append(settings.pwadName[lastSlot]);
-    }
+    if (!settings.pwadName[lastSlot].isEmpty())
+        appendPwadArgument(paths, settings.pwadDir[lastSlot], settings.pwadName[lastSlot]);
 }
 
 // A blank stands before every enabled text but the first parameter's.

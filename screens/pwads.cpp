@@ -275,6 +275,21 @@ void loadListClick() {
     pause(500);
 }
 
+// The start directory was there at program start; should it not be now (or
+// be longer than its text holds), the files ZOLT reads and writes later would
+// go elsewhere, which the user is told before the screen is left.
+void returnToStart() {
+    if (changeDirectory(startDir) == dosOk) return;
+    mouseHide();
+    setTextColor(white);
+    setBackground(blue);
+    gotoXY(1, 19);
+    writeRepeated(' ', 80);
+    writeAt(14, 19, "ERROR: Can't go back to the start directory! Press a key.");
+    mouseShow();
+    readKey();
+}
+
 constexpr Region regions[] = {
     {45, 58, 21, 21, leaveScreen},
     {22, 36, 21, 21, askForDrive},
@@ -309,9 +324,9 @@ void openPwadScreen() {
         if (!leave && escapePressed()) break;
     }
     pause(50);
+    returnToStart();
     setTextColor(white);
     setBackground(red);
-    changeDirectory(startDir);
     mouseHide();
     restoreScreen();
     mouseShow();

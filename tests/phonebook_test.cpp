@@ -179,3 +179,12 @@ TEST_F(Phonebook, AFileThatCannotBeWrittenKeepsTheOldOne) {
     EXPECT_EQ(dir.read("ZOLT.NUM"), old);
     EXPECT_EQ(screenText(62, 10, 17), "              555") << "back on the main screen";
 }
+
+TEST_F(Phonebook, TheChosenNumberIsDialled) {
+    dir.write("SERSETUP.EXE", "");
+    dir.write("ZOLT.NUM", book({{"Anna", "555-0101"}}));
+    dir.write("ZOLT.CFG", configFile({{"networkDevice", "Modem"}, {"modemConnect", "DIAL"}}));
+    ASSERT_EQ(dir.run(openScreen + selectRow(7) + "key Esc\nclick left 5 22\n"), 124);
+    EXPECT_NE(dir.output().find("run SERSETUP.EXE @ZOLTCMD.TMP\n"), std::string::npos) << dir.output();
+    EXPECT_NE(dir.output().find("| -DIAL 555-0101\n"), std::string::npos) << dir.output();
+}

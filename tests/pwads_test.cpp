@@ -3,10 +3,13 @@
 #include "platform/screen.h"
 #include "settings/settings.h"
 #include "settings/state.h"
+#include "platform/sim/scenario.h"
 #include "tests/screencheck.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -256,4 +259,30 @@ TEST_F(PwadScreen, LeavingBringsTheMainScreenBackExactly) {
         EXPECT_EQ(str(settings.pwadName[0]), "S.WAD") << leave;
         EXPECT_EQ(dir.pointerHideLevelAt("running"), 0) << leave;
     }
+}
+
+TEST_F(PwadScreen, ATakenFileReachesTheFileLineOfTheGame) {
+    makeDirectory("My Wads");
+    dir.write("My Wads/S.WAD", "");
+    dir.write("ZOLT.CFG", configFile({{"pwadsEnabled", "YES"}}));
+    ASSERT_EQ(dir.run(openScreen + clickFile(8) + clickFile(8) + back + "click left 5 24\n"), 124);
+    EXPECT_NE(dir.output().find("run DOOM2.EXE @ZOLTCMD.TMP\n"), std::string::npos) << dir.output();
+    EXPECT_NE(dir.output().find("| -FILE \"" + path("My Wads") + "/S.WAD\" \n"), std::string::npos)
+        << dir.output();
+}
+
+TEST(PwadScreenStart, AStartDirectoryThatCannotBeEnteredAgainIsReported) {
+    // Started deeper than the start directory's text holds: it comes back cut.
+    GameDirectory top;
+    fs::path deep = top.path();
+    while (deep.string().size() <= 80) deep /= std::string(12, 'd');
+    fs::create_directories(deep);
+    fs::current_path(deep);
+    std::ofstream(deep / "DOOM2.EXE").flush();
+    std::ostringstream events;
+    ASSERT_EQ(runScenario("click left 25 22\nkey Esc\nwait 1\n", events), 124);
+    EXPECT_EQ(screenText(14, 19, 44), "ERROR: Can't go back to the start directory!");
+    fs::current_path(deep);
+    ASSERT_EQ(runScenario("click left 25 22\nkey Esc\nkey Enter\nwait 1\n", events), 124);
+    EXPECT_EQ(screenText(65, 18, 13), " Page 1 of 2 ") << "the main screen after a key";
 }

@@ -165,6 +165,17 @@ const Case cases[] = {
          s.pwadDir[9] = "C:\\DOOM2", s.pwadName[9] = "LAST.WAD";
      },
      "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-FILE C:\\DOOM2\\LAST.WAD\r\n"},
+    {"Unix directories: joined with \"/\", a path with a blank in double quotes", "DOOM2.EXE",
+     StartKind::single,
+     [](Settings& s) {
+         defaults(s, "Modem");
+         s.pwadsEnabled = "YES";
+         s.pwadDir[0] = "/home/me/wads", s.pwadName[0] = "maps.wad";
+         s.pwadDir[1] = "/home/me/my wads", s.pwadName[1] = "e1.wad";
+         s.pwadDir[2] = "/", s.pwadName[2] = "root.wad";
+     },
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n"
+     "-FILE /home/me/wads/maps.wad \"/home/me/my wads/e1.wad\" //root.wad \r\n"},
     {"ten long PWAD paths are cut at 255 characters", "DOOM2.EXE", StartKind::single,
      longPwads, "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n" + cutPwadLine() + "\r\n"},
     {"custom parameters 2 and 4: a blank before each, before the -FILE line", "DOOM2.EXE",
