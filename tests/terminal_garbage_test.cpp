@@ -72,10 +72,12 @@ TEST(TerminalGarbage, SequencesThatLibtermkeyMisreadsAreTakenSafely) {
         {"a private marker before a cursor key", {{"\x1b[?1;2Cx", false}}},
         {"a CSI u without its first parameter", {{"\x1b[;2ux", false}}},
         {"a CSI u beyond the last Unicode character", {{"\x1b[666666011666666666011ux", false}}},
+        {"a CSI u whose digits a stray byte splits", {{"\x1b[11111\xa0" "000000000000000ux", false}}},
         {"the three raw bytes of an old mouse report",
          {{"\x1b[M\xef\xff\xdf", false}, {"\x9b#\x03\xff" "Cx", false}}},
         {"DEL as the final byte", {{"\x1b[\x7f\x1b[#Bx", false}}},
         {"a sequence cut by a pause", {{"\x1b[1;", true}, {"x", false}}},
+        {"an Esc before a dropped sequence", {{"\x1b\x1b", false}, {"[\"H", false}, {"[\"Hx", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -36,9 +36,8 @@ void SequenceFilter::flush(std::string& out) {
 // device attributes reply ("CSI ? ... c") and SGR mouse reports ("CSI < ...
 // M" or "m") mean something here.
 bool SequenceFilter::privateKept(unsigned char final) const {
-    std::size_t marker = static_cast<unsigned char>(held_[0]) == csi ? 1 : 2;
-    if (held_.size() <= marker) return true;
-    switch (held_[marker]) {
+    if (held_.size() <= parametersFrom_) return true;
+    switch (held_[parametersFrom_]) {
     case '?': return final == 'c';
     case '<': return final == 'M' || final == 'm';
     case '=':
@@ -51,7 +50,7 @@ bool SequenceFilter::privateKept(unsigned char final) const {
 // of the old kind, whose three bytes after it are raw: counting as it counts.
 bool SequenceFilter::startsOldMouseReport(unsigned char final) const {
     if (final != 'M') return false;
-    std::size_t from = static_cast<unsigned char>(held_[0]) == csi ? 1 : 2;
+    std::size_t from = parametersFrom_;
     if (from < held_.size() && held_[from] >= '<' && held_[from] <= '?') return false;
     int parameters = 0;
     bool present = false;
@@ -93,6 +92,7 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
         } else if (byte == csi) {
             held_.assign(1, static_cast<char>(byte));
             parameter_ = 0;
+            parametersFrom_ = 1;
             state_ = State::sequence;
         } else {
             out += static_cast<char>(byte);
@@ -102,7 +102,14 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
         if (byte == '[') {
             held_ += static_cast<char>(byte);
             parameter_ = 0;
+            parametersFrom_ = held_.size();
             state_ = State::sequence;
+            return;
+        }
+        // An Esc before a sequence goes or stays with it: given on alone,
+        // libtermkey would join it to what follows a dropped sequence.
+        if (byte == esc && held_.size() < longestSequence) {
+            held_ += static_cast<char>(byte);
             return;
         }
         out += held_;
@@ -118,10 +125,11 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
             return;
         }
         if (isIntermediate(byte)) dropped_ = true;
+        // Only a ";" ends a parameter: libtermkey skips every other byte.
         if (byte >= '0' && byte <= '9') {
             if (parameter_ <= largestParameter) parameter_ = parameter_ * 10 + (byte - '0');
             if (parameter_ > largestParameter) dropped_ = true;
-        } else {
+        } else if (byte == ';') {
             parameter_ = 0;
         }
         held_ += static_cast<char>(byte);

@@ -41,4 +41,5 @@ private:
     int rawLeft_ = 0;       // bytes of an old mouse report still to come
     static constexpr long largestParameter = 0x10FFFF;
     long parameter_ = 0;    // the parameter being read
+    std::size_t parametersFrom_ = 0;  // where the held sequence's parameters start
 };
