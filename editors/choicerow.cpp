@@ -21,3 +21,14 @@ void choiceRow(int startColumn, int row, const ChoiceRowTexts& rowTexts, int mar
     if (redrawDependents != nullptr) redrawDependents();
     mouseShow();
 }
+
+void chooseDigitAt(const DigitRow& digitRow, int column) {
+    if (column < digitRow.firstColumn || column > digitRow.lastColumn) return;
+    int index = (column - digitRow.firstColumn) / 3;
+    if (index >= digitRow.digits) index = digitRow.digits - 1;
+    pickedDigit.clear();
+    pickedDigit.append(static_cast<char>(digitRow.firstDigit + index));
+    choiceRow(digitRow.rowStart, digitRow.textRow, digitRow.texts,
+              digitRow.firstColumn + 3 * index, digitRow.row, pickedDigit, *digitRow.setting,
+              digitRow.redrawDependents);
+}

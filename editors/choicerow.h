@@ -15,3 +15,20 @@ struct ChoiceRowTexts {
 void choiceRow(int startColumn, int row, const ChoiceRowTexts& rowTexts, int markColumn,
                int markRow, const TextBase& digit, TextBase& setting,
                void (*redrawDependents)() = nullptr);
+
+// A digit row as the main loop's click finds it: digit k has the three
+// cells from firstColumn + 3(k - 1); the last digit may reach further, to
+// lastColumn.
+struct DigitRow {
+    int firstColumn, lastColumn, row;
+    char firstDigit;
+    int digits;
+    int rowStart, textRow;  // where the row text starts
+    ChoiceRowTexts texts;
+    TextBase* setting;
+    void (*redrawDependents)();
+};
+
+// The digit at `column` of the row, chosen as a click chooses it: pickedDigit
+// is set and the row's choiceRow runs. A column beside the digits does nothing.
+void chooseDigitAt(const DigitRow& digitRow, int column);

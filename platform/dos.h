@@ -16,3 +16,6 @@ void firstArgument(TextBase& argument);
 // The variable's value, its name matched in upper case; empty when absent.
 void environmentValue(const char* name, TextBase& value);
 [[noreturn]] void exitProgram(int code);
+// Makes the drive of the letter (A-Z) current; an error code when there is no
+// such drive.
+int changeDrive(char letter);

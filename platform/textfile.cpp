@@ -144,3 +144,14 @@ void endLine(TextFile& file) {
     putChar(file, cr);
     putChar(file, lf);
 }
+
+int replaceTextFile(const char* name, const char* temporaryName, void (*writeLines)(TextFile&)) {
+    TextFile file;
+    int result = createText(file, temporaryName);
+    if (result != dosOk) return result;
+    writeLines(file);
+    result = closeText(file);
+    if (result == dosOk) result = fileReplace(temporaryName, name);
+    if (result != dosOk) fileDelete(temporaryName);
+    return result;
+}

@@ -32,3 +32,9 @@ void writeText(TextFile& file, const TextBase& text);
 void writeText(TextFile& file, const char* asciz);
 void writeInteger(TextFile& file, long value);
 void endLine(TextFile& file);
+
+// Writes a whole file as `writeLines` gives it, first under `temporaryName`,
+// and puts it in the place of `name` only when every byte is out, so that a
+// failed write never leaves a cut-off file behind: the old one stays as it
+// was and the temporary one is removed. Answers the first error.
+int replaceTextFile(const char* name, const char* temporaryName, void (*writeLines)(TextFile&));

@@ -211,30 +211,26 @@ void writeValue(TextFile& file, const DataLine& line) {
         writeRepeated(file, isChecked(*line.first) ? checkMark : ' ', 1);
         writeText(file, *line.second);
         break;
-    case Kind::pwad:
+    case Kind::pwad: {
         if (line.second->isEmpty()) break;
-        writeText(file, *line.first);
-        writeText(file, "\\");
-        writeText(file, *line.second);
+        Text<255> path;
+        joinPwadPath(*line.first, *line.second, path);
+        writeText(file, path);
         break;
+    }
     case Kind::page:
         writeInteger(file, settings.miscPage);
         break;
     }
 }
 
-// Answers the first error of creating, writing or closing the file.
-int writeFile(const char* name) {
-    TextFile file;
-    int result = createText(file, name);
-    if (result != dosOk) return result;
+void writeLines(TextFile& file) {
     writeBanner(file);
     for (const DataLine& line : dataLines) {
         writeText(file, line.label);
         writeValue(file, line);
         endLine(file);
     }
-    return closeText(file);
 }
 
 void reportWriteFailure() {
@@ -268,10 +264,5 @@ void writeSettings() {
     setTextColor(lightGrey);
     gotoXY(1, 24);
     if (keepConfigFile) return;
-    bool written = writeFile(temporaryName) == dosOk &&
-                   fileReplace(temporaryName, configName) == dosOk;
-    if (!written) {
-        fileDelete(temporaryName);
-        reportWriteFailure();
-    }
+    if (replaceTextFile(configName, temporaryName, writeLines) != dosOk) reportWriteFailure();
 }

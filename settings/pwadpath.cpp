@@ -1,14 +1,18 @@
 #include "settings/pwadpath.h"
+#include "settings/settings.h"
+#include "settings/state.h"
 
 namespace {
 constexpr int directoryKept = 67;
 constexpr int nameKept = 8;
 constexpr int extensionKept = 4;
 
-// The index just past the last "\" or ":", 0 when there is none.
+bool isSeparator(char c) { return c == '\\' || c == ':' || c == '/'; }
+
+// The index just past the last separator, 0 when there is none.
 int directoryEnd(const TextBase& path) {
     for (int i = path.length(); i > 0; --i)
-        if (path[i - 1] == '\\' || path[i - 1] == ':') return i;
+        if (isSeparator(path[i - 1])) return i;
     return 0;
 }
 
@@ -16,7 +20,19 @@ int directoryEnd(const TextBase& path) {
 void appendPart(TextBase& text, const TextBase& path, int from, int to, int kept) {
     for (int i = from; i < to && i - from < kept; ++i) text.append(path[i]);
 }
+
+bool holdsBlank(const TextBase& text) {
+    for (int i = 0; i < text.length(); ++i)
+        if (text[i] == ' ') return true;
+    return false;
+}
 }  // namespace
+
+void joinPwadPath(const TextBase& directory, const TextBase& name, TextBase& path) {
+    path.assign(directory);
+    path.append(!directory.isEmpty() && directory[0] == '/' ? '/' : '\\');
+    path.append(name);
+}
 
 void splitPwadPath(const TextBase& path, TextBase& directory, TextBase& name) {
     int nameStart = directoryEnd(path);
@@ -32,4 +48,51 @@ void splitPwadPath(const TextBase& path, TextBase& directory, TextBase& name) {
 
     directory.assign(directoryPart);
     name.assign(namePart);
+}
+
+bool pwadPartPasses(const TextBase& part) {
+    for (int i = 0; i < part.length(); ++i) {
+        unsigned char c = static_cast<unsigned char>(part[i]);
+        if (c < ' ' || c == '"' || c == 0x7F) return false;
+    }
+    return true;
+}
+
+bool pwadSlotKeeps(const TextBase& directory, const TextBase& name) {
+    Text<255> path;
+    joinPwadPath(directory, name, path);
+    if (path.length() != directory.length() + 1 + name.length()) return false;
+    Text<255> directoryBack;
+    Text<13> nameBack;
+    splitPwadPath(path, directoryBack, nameBack);
+    return directoryBack == directory && nameBack == name && pwadPartPasses(directory) &&
+           pwadPartPasses(name);
+}
+
+bool pwadDirectoryFits(int length) { return length < directoryKept; }
+
+void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBase& name) {
+    Text<255> path;
+    joinPwadPath(directory, name, path);
+    bool quoted = holdsBlank(path);
+    if (quoted) line.append('"');
+    line.append(path);
+    if (quoted) line.append('"');
+}
+
+void gatherPwadSlots() {
+    int filled = 0;
+    for (int slot = 0; slot < pwadSlots; ++slot) {
+        if (settings.pwadName[slot].isEmpty()) continue;
+        if (slot != filled) {
+            settings.pwadName[filled] = settings.pwadName[slot];
+            settings.pwadDir[filled] = settings.pwadDir[slot];
+        }
+        ++filled;
+    }
+    for (int slot = filled; slot < pwadSlots; ++slot) {
+        settings.pwadName[slot].clear();
+        settings.pwadDir[slot].clear();
+    }
+    pwadNext = static_cast<unsigned>(filled + 1);
 }

@@ -12,17 +12,28 @@ struct Pause {
     unsigned short then;      // then this many ms more
 };
 
+// A part of a region with an action of its own: the region's pause and hide
+// apply to every click in the region, a part's only to clicks in the part.
+struct RegionPart {
+    unsigned char firstColumn, lastColumn;  // inclusive
+    void (*action)();
+    bool hide;
+    Pause pause;
+};
+
 struct HitRegion {
     unsigned char row, firstColumn, lastColumn;  // inclusive, 1-based
     Buttons buttons;
     unsigned char page;       // misc page it needs, 0 for any
     Only only;
-    // Runs with mouseCol and mouseRow set; regions with parts pick theirs by
-    // mouseCol. Missing while the region's editor is still to be built.
+    // Runs with mouseCol and mouseRow set. Missing while the region's
+    // editor is still to be built, and in a region made of parts.
     void (*action)();
-    bool hide;                // pointer hidden around the action
+    bool hide;                // pointer hidden around the action and the parts
     Pause pause;
     bool leavesLoop;          // Quit: the loop ends at once
+    const RegionPart* parts = nullptr;
+    unsigned char partCount = 0;
 };
 
 extern const HitRegion hitMap[];

@@ -34,11 +34,27 @@ void pauseAfter(const Pause& wait) {
     if (wait.then != 0) pause(wait.then);
 }
 
+void runHidden(void (*action)(), bool hide) {
+    if (hide) mouseHide();
+    if (action != nullptr) action();
+    if (hide) mouseShow();
+}
+
+void actParts(const HitRegion& region) {
+    for (int i = 0; i < region.partCount; ++i) {
+        const RegionPart& part = region.parts[i];
+        if (mouseCol < part.firstColumn || mouseCol > part.lastColumn) continue;
+        runHidden(part.action, part.hide);
+        pauseAfter(part.pause);
+    }
+}
+
 // Answers false when the region ends the loop.
 bool act(const HitRegion& region) {
     if (region.leavesLoop) return false;
     if (region.hide) mouseHide();
     if (region.action != nullptr) region.action();
+    actParts(region);
     if (region.hide) mouseShow();
     pauseAfter(region.pause);
     return true;

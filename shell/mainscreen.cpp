@@ -1,4 +1,5 @@
 #include "shell/mainscreen.h"
+#include "editors/editfield.h"
 #include "editors/levelinfo.h"
 #include "editors/networkpanel.h"
 #include "editors/shown.h"
@@ -6,10 +7,10 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/video.h"
+#include "screens/widgets.h"
 #include "settings/defaults.h"
 #include "settings/settings.h"
 #include "settings/state.h"
-#include "shell/widgets.h"
 
 namespace {
 // The double-line frame of the option area, rows 3-20: each row is its three
@@ -235,33 +236,23 @@ constexpr Box page2Boxes[] = {
     {43, 14, &settings.paramsEnabled, "YES"},    {66, 14, &settings.pwadsEnabled, "YES"},
     {66, 16, &settings.noMouse, "-NOMOUSE"},     {43, 17, &settings.noJoy, "-NOJOY"}};
 
-// A value shows "<none>" when empty; the page 1 values never are, their rules
-// make them "0".
-struct Value {
-    int column, row;
-    const TextBase* setting;
-    const char* unit;
-};
-
-constexpr Value page1Values[] = {{61, 15, &settings.savegameNumber, ""},
-                                 {76, 15, &settings.turboValue, ""},
-                                 {53, 16, &settings.timerValue, ""}};
-constexpr Value page2Values[] = {{54, 15, &settings.recordName, ""},
-                                 {52, 16, &settings.playName, ""},
-                                 {74, 15, &settings.maxDemoSize, "k"},
-                                 {53, 18, &settings.vfxParams, ""}};
+// Each value in the form its entry leaves: the page 1 values are never
+// empty, their rules make them "0"; the page 2 values show "<none>" then.
+constexpr Field page1Values[] = {Field::savegameNumber, Field::turboValue, Field::timerValue};
+constexpr Field page2Values[] = {Field::recordName, Field::playName, Field::maxDemoSize,
+                                 Field::vfxParams};
 
 struct MiscPage {
     const MiscLabel* labels;
     const Box* boxes;
-    const Value* values;
+    const Field* values;
     int labelCount, boxCount, valueCount;
     void (*applyRules)();
 };
 
 template <int Labels, int Boxes, int Values>
 constexpr MiscPage miscPage(const MiscLabel (&labels)[Labels], const Box (&boxes)[Boxes],
-                            const Value (&values)[Values], void (*applyRules)()) {
+                            const Field (&values)[Values], void (*applyRules)()) {
     return MiscPage{labels, boxes, values, Labels, Boxes, Values, applyRules};
 }
 
@@ -346,16 +337,7 @@ void drawMiscLabels(int page) {
 void drawMiscValues(int page) {
     const MiscPage& misc = pageFor(page);
     misc.applyRules();
-    for (int i = 0; i < misc.valueCount; ++i) {
-        const Value& value = misc.values[i];
-        gotoXY(value.column, value.row);
-        if (value.setting->isEmpty()) {
-            writeText("<none>");
-        } else {
-            writeText(*value.setting);
-            writeText(value.unit);
-        }
-    }
+    for (int i = 0; i < misc.valueCount; ++i) writeFieldValue(misc.values[i]);
     for (int i = 0; i < misc.boxCount; ++i) {
         const Box& box = misc.boxes[i];
         gotoXY(box.column, box.row);

@@ -3,6 +3,7 @@
 #include "platform/breakcheck.h"
 #include "platform/colors.h"
 #include "platform/dos.h"
+#include "platform/endrequest.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
 #include "platform/palette.h"
@@ -89,6 +90,7 @@ void resetRunState() {
     startDir.clear();
     mousePresent = false;
     pwadNext = 1;
+    setOrderlyEnd(nullptr);
 }
 
 void showMainScreen() {
@@ -102,6 +104,12 @@ void showMainScreen() {
     mouseShow();
     setBackground(red);
     fadeIn();
+}
+
+// The end where the closing screen cannot be shown: the settings are kept.
+[[noreturn]] void endAtOnce() {
+    writeSettings();
+    exitProgram(0);
 }
 
 [[noreturn]] void endNormally() {
@@ -122,6 +130,7 @@ void zoltMain() {
     readArgument(argument);
     if (!mousePresent && !(argument == "/KEYB")) endWithoutMouse();
     readSettings();
+    setOrderlyEnd(endAtOnce);
     savePalette();
     pause(500);
     fadeOut();

@@ -702,6 +702,9 @@ TEST(PwadPath, SplitsIntoTheSlotsDirectoryAndName) {
         {"C:\\DOOM\\NOEXT", "C:\\DOOM", "NOEXT"},
         {"C:\\DOOM\\.WAD", "C:\\DOOM", ".WAD"},
         {"A:B:C\\D:NAME.WAD", "A:B:C\\D", "NAME.WAD"},
+        {"/home/doom/wads/e1.wad", "/home/doom/wads", "e1.wad"},
+        {"//e1.wad", "/", "e1.wad"},
+        {"/a:b/c\\d/e1.wad", "/a:b/c\\d", "e1.wad"},
     };
     for (const auto& c : cases) {
         Text<255> path(c.path);

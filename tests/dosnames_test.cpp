@@ -35,8 +35,7 @@ TEST(DosNames, CodePage437NamesAreUtf8OnTheHost) {
     int handle = -1;
     EXPECT_EQ(fileOpenRead("M\x81LL.WAD", handle), dosOk);
     fileClose(handle);
-    EXPECT_EQ(dosDirectory("/home/j\xC3\xBCrgen/\xE2\x98\x83"), "C:\\home\\j\x81rgen\\?");
-    EXPECT_EQ(dosDirectory(""), "C:\\");
+    EXPECT_EQ(cp437FromUtf8("/home/j\xC3\xBCrgen/\xE2\x98\x83"), "/home/j\x81rgen/?");
 }
 
 TEST(DosNames, ErrorsAreTheCodesDosGives) {
@@ -51,5 +50,6 @@ TEST(DosNames, ErrorsAreTheCodesDosGives) {
     EXPECT_EQ(changeDirectory(Text<10>("SUB")), dosOk);
     Text<79> here;
     currentDirectory(here);
-    EXPECT_EQ(std::string(here.data(), here.length()), dosDirectory((dir.path() / "sub").string()));
+    EXPECT_EQ(std::string(here.data(), here.length()), (dir.path() / "sub").string())
+        << "a Unix path, as the games started from here open it";
 }

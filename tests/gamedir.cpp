@@ -38,12 +38,15 @@ std::string GameDirectory::read(const std::string& name) const {
 
 bool GameDirectory::exists(const std::string& name) const { return fs::exists(path_ / name); }
 
+// Every run starts in the game directory, wherever the last one ended.
 int GameDirectory::run(const std::string& script) {
+    fs::current_path(path_);
     std::ostringstream events;
     seen_.clear();
-    int code = runScenario(script, events, [this](const std::string& event) {
+    auto see = [this](const std::string& event) {
         seen_.push_back(Seen{event, video, machine().pointerHideLevel});
-    });
+    };
+    int code = runScenario(script, events, see, tracePointer_ ? EventObserver(see) : nullptr);
     output_ = events.str();
     return code;
 }
@@ -52,6 +55,12 @@ const GameDirectory::Seen* GameDirectory::seen(const std::string& event, int occ
     for (const Seen& moment : seen_)
         if (moment.event == event && --occurrence == 0) return &moment;
     return nullptr;
+}
+
+std::vector<std::string> GameDirectory::events() const {
+    std::vector<std::string> names;
+    for (const Seen& moment : seen_) names.push_back(moment.event);
+    return names;
 }
 
 const Video* GameDirectory::screenAt(const std::string& event, int occurrence) const {

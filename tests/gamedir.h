@@ -31,6 +31,11 @@ public:
     // How many hides of the mouse pointer were still to be undone then
     // (0: visible); -1 when the event was not printed that often.
     int pointerHideLevelAt(const std::string& event, int occurrence = 1) const;
+    // With tracing on, the next runs also see every pointer hide and show
+    // ("pointer hide", "pointer show"), which the event lines do not print.
+    void tracePointer(bool on) { tracePointer_ = on; }
+    // Every event of the last run in order, traced ones included.
+    std::vector<std::string> events() const;
 
 private:
     std::filesystem::path path_;
@@ -43,6 +48,7 @@ private:
     };
     const Seen* seen(const std::string& event, int occurrence) const;
     std::vector<Seen> seen_;
+    bool tracePointer_ = false;
 };
 
 // The characters of a screen row from `column` on, `count` cells, as UTF-8,

@@ -37,3 +37,12 @@ std::string repeated(const std::string& piece, int count) {
     for (int i = 0; i < count; ++i) text += piece;
     return text;
 }
+
+bool sameCells(const Video& a, const Video& b) {
+    for (int row = 0; row < screenRows; ++row)
+        for (int column = 0; column < screenColumns; ++column)
+            if (a.cells[row][column].character != b.cells[row][column].character ||
+                a.cells[row][column].attribute != b.cells[row][column].attribute)
+                return false;
+    return true;
+}

@@ -7,6 +7,7 @@
 #include "platform/vgadac.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@ namespace {
 struct ModelCell {
     unsigned long glyph = ' ';
     Look look{};
+    bool alternate = false;  // written in the alternate character set
 };
 
 // Understands exactly the sequences the writer may send; anything else, and
@@ -25,6 +27,8 @@ public:
     ModelCell cells[screenRows][screenColumns];
     int row = 0, column = 0;
     bool cursorVisible = true;
+    bool alternate = false;
+    int cursorSaves = 0;
     std::vector<std::pair<int, Rgb>> paletteSets;
 
     void apply(const std::string& bytes) {
@@ -48,7 +52,7 @@ private:
         unsigned long point = extra == 0 ? lead : lead & (0x3F >> extra);
         for (int k = 1; k <= extra; ++k) point = (point << 6) | (bytes[at + k] & 0x3F);
         EXPECT_LT(column, screenColumns) << "written past the last column";
-        if (column < screenColumns) cells[row][column] = ModelCell{point, pen_};
+        if (column < screenColumns) cells[row][column] = ModelCell{point, pen_, alternate};
         if (column < screenColumns - 1) ++column;
         else column = screenColumns;  // no autowrap: stays in the margin
         return at + 1 + extra;
@@ -56,6 +60,15 @@ private:
 
     size_t escape(const std::string& bytes, size_t at) {
         if (bytes[at + 1] == ']') return osc(bytes, at + 2);
+        if (bytes[at + 1] == '7' || bytes[at + 1] == '8') {  // save, restore: changes nothing
+            cursorSaves += bytes[at + 1] == '7';
+            return at + 2;
+        }
+        if (bytes[at + 1] == '(') {  // xterm's alternate character set in and out
+            EXPECT_TRUE(bytes[at + 2] == '0' || bytes[at + 2] == 'B');
+            alternate = bytes[at + 2] == '0';
+            return at + 3;
+        }
         EXPECT_EQ(bytes[at + 1], '[');
         size_t end = at + 2;
         while (end < bytes.size() && !(bytes[end] >= 0x40 && bytes[end] <= 0x7e)) ++end;
@@ -132,11 +145,22 @@ private:
 };
 
 
+// The glyphs of xterm (its terminfo smacs, rmacs and acsc) outside UTF-8.
+Glyphs narrowGlyphs() {
+    Glyphs glyphs;
+    glyphs.utf8 = false;
+    glyphs.enterAlternate = "\x1b(0";
+    glyphs.exitAlternate = "\x1b(B";
+    glyphs.takeAlternateMap("``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~");
+    return glyphs;
+}
+
 struct Fixture : testing::Test {
     Video video{};
     TerminalScreen screen;
     TerminalModel model;
     ColorMode mode = ColorMode::basic;
+    Glyphs glyphs;
     DacEntry dac[dacEntries];
 
     Fixture() {
@@ -155,17 +179,32 @@ struct Fixture : testing::Test {
         return out;
     }
 
+    void useGlyphs(const Glyphs& chosen) {
+        glyphs = chosen;
+        screen.configure(glyphs, PaletteForm::xterm);
+        screen.invalidate();
+    }
+
+    // A blank shows only its background: its foreground may be any.
     void expectModelShowsVideo() {
         ColorLooks looks = colorLooks(mode, dac);
         for (int row = 0; row < screenRows; ++row)
             for (int column = 0; column < screenColumns; ++column) {
                 const Cell& cell = video.cells[row][column];
                 const ModelCell& shown = model.cells[row][column];
-                ASSERT_EQ(shown.glyph, cp437ToUnicode(cell.character))
-                    << "row " << row << " column " << column;
-                ASSERT_EQ(shown.look, lookOf(looks, cell.attribute))
-                    << "row " << row << " column " << column;
+                Glyph glyph = glyphOf(glyphs, cell.character);
+                unsigned long wanted = glyphs.utf8 ? cp437ToUnicode(cell.character)
+                                                   : static_cast<unsigned char>(glyph.bytes[0]);
+                ASSERT_EQ(shown.glyph, wanted) << "row " << row << " column " << column;
+                ASSERT_EQ(shown.alternate, glyph.alternate) << "row " << row << " column " << column;
+                Look look = lookOf(looks, cell.attribute);
+                if (showsOnlyBackground(cell.character))
+                    ASSERT_EQ(shown.look.background, look.background)
+                        << "row " << row << " column " << column;
+                else
+                    ASSERT_EQ(shown.look, look) << "row " << row << " column " << column;
             }
+        ASSERT_FALSE(model.alternate) << "an update ends in the usual character set";
     }
 };
 
@@ -179,12 +218,22 @@ TEST_F(TerminalDisplay, EveryCodeShowsAsItsGlyphAndNeverAsAControlCharacter) {
     expectModelShowsVideo();
 }
 
+TEST_F(TerminalDisplay, OutsideUtf8EveryCodeIsWrittenInBytesBelow128) {
+    useGlyphs(narrowGlyphs());
+    for (int i = 0; i < screenRows * screenColumns; ++i)
+        video.cells[i / screenColumns][i % screenColumns] =
+            Cell{static_cast<unsigned char>(i), static_cast<unsigned char>(i * 7)};
+    std::string out = update();
+    for (char byte : out) ASSERT_LT(static_cast<unsigned char>(byte), 128u);
+    expectModelShowsVideo();
+}
+
 TEST_F(TerminalDisplay, RandomChangesLeaveTheTerminalShowingTheBuffer) {
     std::mt19937 random(1996);
-    for (ColorMode each : {ColorMode::basic, ColorMode::palette, ColorMode::trueColor}) {
-        mode = each;
-        screen.invalidate();
-        for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 6; ++round) {
+        mode = std::array{ColorMode::basic, ColorMode::palette, ColorMode::trueColor}[round % 3];
+        useGlyphs(round < 3 ? Glyphs{} : narrowGlyphs());
+        for (int pass = 0; pass < 200; ++pass) {
             int changes = static_cast<int>(random() % 40);
             for (int k = 0; k < changes; ++k) {
                 int row = static_cast<int>(random() % screenRows);
@@ -194,7 +243,7 @@ TEST_F(TerminalDisplay, RandomChangesLeaveTheTerminalShowingTheBuffer) {
                     video.cells[row][c] = Cell{static_cast<unsigned char>(random()),
                                                static_cast<unsigned char>(random() % 4 == 0 ? random() : 0x4F)};
             }
-            if (round % 17 == 0) dac[random() % 64] = DacEntry{static_cast<unsigned char>(random() % 64), 0, 0};
+            if (pass % 17 == 0) dac[random() % 64] = DacEntry{static_cast<unsigned char>(random() % 64), 0, 0};
             update();
             expectModelShowsVideo();
         }
@@ -265,7 +314,28 @@ TEST_F(TerminalDisplay, ThePaletteIsSetOnceAndThenOnlyWhereTheDacChanged) {
     EXPECT_EQ(out, "");
     dac[20] = DacEntry{1, 2, 3};
     screen.updatePalette(dac, out);
-    EXPECT_EQ(out, "\x1b]4;3;rgb:04/08/0c\x1b\\");
+    // The save and restore of the cursor that follows makes xterm show the
+    // change at once.
+    EXPECT_EQ(out, "\x1b]4;3;rgb:04/08/0c\x1b\\\x1b" "7\x1b" "8");
+}
+
+TEST_F(TerminalDisplay, TheLinuxConsoleGetsItsOwnPaletteSequenceAndReset) {
+    screen.configure(Glyphs{}, PaletteForm::linuxConsole);
+    std::string out;
+    screen.updatePalette(dac, out);
+    EXPECT_EQ(out.rfind("\x1b]P0000000\x1b]P40000aa", 0), 0u) << out;  // black, then blue
+    EXPECT_EQ(out.size(), 16 * 10u);
+    EXPECT_STREQ(screen.paletteReset(), "\x1b]R");
+}
+
+TEST_F(TerminalDisplay, AFadeStepLeavesBlanksAloneWhenOnlyTheirForegroundChanges) {
+    mode = ColorMode::trueColor;
+    for (int column = 1; column <= 80; ++column) at(column, 5) = Cell{' ', 0x0E};
+    at(10, 5) = Cell{'X', 0x0E};
+    update();
+    dac[62] = DacEntry{40, 40, 0};  // yellow, text colour 14, half faded
+    EXPECT_EQ(update(), "\x1b[5;10H\x1b[38;2;162;162;0mX");
+    expectModelShowsVideo();
 }
 
 TEST(TerminalLooks, TextColoursTakeTheirDacEntriesInEachMode) {
@@ -296,20 +366,66 @@ TEST(TerminalLooks, AnAttributeIsForegroundBackgroundAndBlink) {
     EXPECT_TRUE(look.blink);
 }
 
-TEST(TerminalScreenRows, RowsAboveTheCursorAreLeftAsTextWithoutTrailingBlanks) {
+struct LeftRowsCase {
+    const char* name;
+    bool utf8;
+    std::string rows;
+};
+
+// Every cell carries its own colours, trailing blanks too, so that the rows
+// show the same on a light terminal background.
+TEST(TerminalScreenRows, RowsLeftBehindPaintEveryCellInItsColours) {
     Video shown{};
     for (auto& line : shown.cells)
         for (Cell& cell : line) cell = Cell{' ', 0x07};
     shown.cells[0][0] = Cell{'^', 0x07};
     shown.cells[0][1] = Cell{'C', 0x07};
-    shown.cells[1][2] = Cell{0xFB, 0x2E};
+    shown.cells[1][2] = Cell{0xCD, 0x2E};
     DacEntry dac[dacEntries];
     for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
-    std::string out;
-    appendScreenRows(shown, colorLooks(ColorMode::basic, dac), 3, out);
-    EXPECT_EQ(out,
-              "\x1b[0;37;40m^C\x1b[0m\r\n"
-              "\x1b[0;37;40m  \x1b[0;93;42m\xe2\x88\x9a\x1b[0m\r\n"
-              "\x1b[0m\r\n");
+    std::string grey = "\x1b[0;37;40m", end = "\x1b[0m\r\n";
+    const LeftRowsCase cases[] = {
+        {"UTF-8", true,
+         grey + "^C" + std::string(78, ' ') + end + grey + "  \x1b[0;93;42m\xe2\x95\x90" + grey +
+             std::string(77, ' ') + end},
+        {"alternate character set", false,
+         grey + "^C" + std::string(78, ' ') + end + grey + "  \x1b[0;93;42m\x1b(0q" + grey +
+             "\x1b(B" + std::string(77, ' ') + end},
+    };
+    for (const LeftRowsCase& each : cases) {
+        std::string out;
+        appendScreenRows(shown, colorLooks(ColorMode::basic, dac), each.utf8 ? Glyphs{} : narrowGlyphs(),
+                         2, out);
+        EXPECT_EQ(out, each.rows) << each.name;
+    }
+}
+
+struct GlyphCase {
+    unsigned char character;
+    bool alternate;
+    char byte;
+};
+
+// As curses draws them: lines, double ones too, and blocks from the
+// alternate set, everything else a stand-in.
+TEST(TerminalGlyphs, OutsideUtf8LinesComeFromTheAlternateSetAndTheRestFromAscii) {
+    const GlyphCase cases[] = {
+        {0xC9, true, 'l'}, {0xCD, true, 'q'}, {0xBA, true, 'x'}, {0xBC, true, 'j'},
+        {0xC5, true, 'n'}, {0xDB, false, '#'}, {0xB1, true, 'a'}, {0xFA, true, '~'},
+        {0x82, false, 'e'}, {0xFB, false, 'v'}, {0xDC, false, '_'}, {'A', false, 'A'},
+        {0x00, false, ' '},
+    };
+    Glyphs glyphs = narrowGlyphs();
+    Glyphs noAlternate = glyphs;
+    noAlternate.enterAlternate.clear();
+    for (const GlyphCase& each : cases) {
+        Glyph glyph = glyphOf(glyphs, each.character);
+        EXPECT_EQ(glyph.alternate, each.alternate) << int(each.character);
+        EXPECT_EQ(glyph.bytes[0], each.byte) << int(each.character);
+        Glyph plain = glyphOf(noAlternate, each.character);
+        EXPECT_FALSE(plain.alternate);
+        EXPECT_LT(static_cast<unsigned char>(plain.bytes[0]), 128u);
+        EXPECT_GE(static_cast<unsigned char>(plain.bytes[0]), 32u);
+    }
 }
 }  // namespace

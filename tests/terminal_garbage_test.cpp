@@ -16,8 +16,8 @@ struct Piece {
 // Pushes the pieces as reads deliver them, taking events after each and
 // forcing what is held at a pause and at the end, as the terminal backend
 // does.
-std::vector<InputEvent> decode(const std::vector<Piece>& pieces) {
-    InputParser parser("xterm-256color");
+std::vector<InputEvent> decode(const std::vector<Piece>& pieces, bool utf8 = true) {
+    InputParser parser("xterm-256color", utf8);
     std::vector<InputEvent> events;
     auto take = [&](bool force) {
         InputEvent event;
@@ -84,6 +84,10 @@ TEST(TerminalGarbage, SequencesThatLibtermkeyMisreadsAreTakenSafely) {
         std::vector<InputEvent> events = decode(c.pieces);
         EXPECT_TRUE(endsWithX(events)) << "what follows the garbage is still read";
     }
+}
+
+TEST(TerminalGarbage, TheIntroducerByteAfterALeadByteIsOneOnATerminalWithoutUtf8) {
+    EXPECT_TRUE(endsWithX(decode({{"\xc3\x9b Ax", false}}, false)));
 }
 
 TEST(TerminalGarbage, AnEndlessStringDoesNotStallTheDecoder) {

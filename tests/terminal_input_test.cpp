@@ -8,8 +8,9 @@
 
 namespace {
 // The events of a byte string, a lone Esc at its end taken as the key.
-std::vector<InputEvent> parse(const std::string& bytes, const char* terminal = "xterm-256color") {
-    InputParser parser(terminal);
+std::vector<InputEvent> parse(const std::string& bytes, const char* terminal = "xterm-256color",
+                              bool utf8 = true) {
+    InputParser parser(terminal, utf8);
     parser.push(bytes.data(), bytes.size());
     std::vector<InputEvent> events;
     InputEvent event;
@@ -91,7 +92,7 @@ TEST(TerminalKeys, TheLinuxConsolesFunctionKeysComeFromItsTerminfoEntry) {
 }
 
 TEST(TerminalKeys, ALoneEscIsIncompleteUntilForced) {
-    InputParser parser("xterm-256color");
+    InputParser parser("xterm-256color", true);
     parser.push("\x1b", 1);
     InputEvent event;
     ASSERT_EQ(parser.next(event), InputParser::incomplete);
@@ -102,7 +103,7 @@ TEST(TerminalKeys, ALoneEscIsIncompleteUntilForced) {
 }
 
 TEST(TerminalKeys, ASequenceSplitAcrossReadsIsOneKey) {
-    InputParser parser("xterm-256color");
+    InputParser parser("xterm-256color", true);
     InputEvent event;
     parser.push("\x1b[", 2);
     ASSERT_EQ(parser.next(event), InputParser::incomplete);
@@ -112,11 +113,22 @@ TEST(TerminalKeys, ASequenceSplitAcrossReadsIsOneKey) {
     EXPECT_EQ(event.bytes[1], 81);
 }
 
-TEST(TerminalKeys, CtrlCIsCtrlBreakAndCtrlZSuspends) {
-    std::vector<InputEvent> events = parse("\x03\x1a");
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[0].kind, InputEvent::ctrlBreak);
-    EXPECT_EQ(events[1].kind, InputEvent::suspend);
+TEST(TerminalKeys, CtrlCAndCtrlBackslashInterruptAndCtrlZSuspends) {
+    std::vector<InputEvent> events = parse("\x03\x1c\x1a");
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, InputEvent::interrupt);
+    EXPECT_EQ(events[1].kind, InputEvent::interrupt);
+    EXPECT_EQ(events[2].kind, InputEvent::suspend);
+}
+
+// Without UTF-8 a byte above 127 has no known meaning: it is no key, and it
+// does not swallow the keys around it.
+TEST(TerminalKeys, OutsideUtf8OnlyAsciiBytesAreKeys) {
+    std::vector<InputEvent> events = parse("a\xc3\xa9\x84" "b\x1b[A", "xterm", false);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].bytes[0], 'a');
+    EXPECT_EQ(events[1].bytes[0], 'b');
+    EXPECT_EQ(events[2].bytes[1], 72);
 }
 
 TEST(TerminalKeys, TerminalsWithoutATerminfoEntryStillParse) {

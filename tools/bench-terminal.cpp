@@ -1,7 +1,16 @@
 // bench-terminal ZOLT [SECONDS]: runs ZOLT on a pseudo-terminal of 80x25 in a
-// demo game directory and reports, for each colour mode, the CPU an idle main
-// screen takes over SECONDS (default 3) and the bytes written to the terminal
-// for one page switch and for one full repaint.
+// demo game directory and reports, for each colour mode: how often an idle
+// main screen wakes up (voluntary context switches per second) and the CPU it
+// takes over SECONDS (default 3); the bytes each of the four fades writes
+// (the status screen out, the main screen in, the main screen out, the
+// closing screen in, each with the screen drawn at its start); how long the
+// start takes until the main screen is complete and Esc until the end; and the
+// bytes of one page switch and of one full repaint. The last row is 24-bit
+// colours on a terminal that takes in 50 KB a second, as over a slow network.
+//
+// The goals: fewer than 5 wake-ups a second when idle; a fade in 24-bit
+// colours under 120 KB; in basic colours, where a fade cannot be shown, the
+// start takes only the status screen's pause and the end no time.
 #include <pty.h>
 
 #include <chrono>
@@ -11,28 +20,41 @@
 #include <filesystem>
 #include <fstream>
 #include <poll.h>
-#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+constexpr double fadeSeconds = 64.0 / 70.0;
+// The pause in which the status screen can be read: a gap longer than any
+// the program leaves while it draws.
+constexpr double pauseSeconds = 0.4;
+
 struct Run {
     pid_t pid;
     int terminal;
+    Clock::time_point started;
+};
+
+struct Chunk {
+    double at;  // seconds since the start
+    long bytes;
 };
 
 Run start(const std::string& zolt, const fs::path& directory, const char* colors) {
     winsize size{25, 80, 0, 0};
     Run run{};
+    run.started = Clock::now();
     run.pid = forkpty(&run.terminal, nullptr, nullptr, &size);
     if (run.pid == 0) {
         fs::current_path(directory);
         setenv("TERM", "xterm-256color", 1);
+        setenv("LANG", "C.UTF-8", 1);
         setenv("ZOLT_COLORS", colors, 1);
         execl(zolt.c_str(), zolt.c_str(), static_cast<char*>(nullptr));
         _exit(127);
@@ -40,20 +62,55 @@ Run start(const std::string& zolt, const fs::path& directory, const char* colors
     return run;
 }
 
-// Reads until the program has written nothing for `quiet`; answers the bytes.
-long drain(const Run& run, std::chrono::milliseconds quiet) {
-    long bytes = 0;
+double since(const Run& run) {
+    return std::chrono::duration<double>(Clock::now() - run.started).count();
+}
+
+// The terminal takes in at most this many bytes a second; 0 for no limit.
+long terminalRate = 0;
+
+// Reads until the program has written nothing for `quiet` or has ended.
+std::vector<Chunk> drain(const Run& run, std::chrono::milliseconds quiet) {
+    std::vector<Chunk> chunks;
     char buffer[65536];
+    constexpr int slice = 10;  // milliseconds
+    size_t room = terminalRate > 0 ? static_cast<size_t>(terminalRate * slice / 1000) : sizeof buffer;
     for (;;) {
         pollfd watched{run.terminal, POLLIN, 0};
-        if (poll(&watched, 1, static_cast<int>(quiet.count())) <= 0) return bytes;
-        ssize_t got = read(run.terminal, buffer, sizeof buffer);
-        if (got <= 0) return bytes;
-        bytes += got;
+        if (poll(&watched, 1, static_cast<int>(quiet.count())) <= 0) return chunks;
+        ssize_t got = read(run.terminal, buffer, room);
+        if (got <= 0) return chunks;
+        chunks.push_back({since(run), got});
+        if (terminalRate > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
     }
 }
 
-// The run time the scheduler has counted for the process, in nanoseconds.
+long bytesBetween(const std::vector<Chunk>& chunks, double from, double to) {
+    long bytes = 0;
+    for (const Chunk& chunk : chunks)
+        if (chunk.at >= from && chunk.at < to) bytes += chunk.bytes;
+    return bytes;
+}
+
+long total(const std::vector<Chunk>& chunks) { return bytesBetween(chunks, 0, 1e9); }
+
+// The first chunk after the status screen's pause.
+double pauseEnd(const std::vector<Chunk>& chunks) {
+    for (size_t i = 1; i < chunks.size(); ++i)
+        if (chunks[i].at - chunks[i - 1].at >= pauseSeconds) return chunks[i].at;
+    return chunks.empty() ? 0 : chunks.front().at;
+}
+
+// A field of /proc/PID/status, such as voluntary_ctxt_switches.
+long statusField(pid_t pid, const std::string& name) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(file, line))
+        if (line.rfind(name + ":", 0) == 0) return std::atol(line.c_str() + name.size() + 1);
+    return 0;
+}
+
+// The run time the scheduler has counted for the process, in seconds.
 double cpuSeconds(pid_t pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/schedstat");
     double nanoseconds = 0;
@@ -66,33 +123,42 @@ void send(const Run& run, const std::string& bytes) {
 }
 
 void measure(const std::string& zolt, const fs::path& directory, const char* colors,
-             int seconds) {
+             const char* label, int seconds) {
     Run run = start(zolt, directory, colors);
-    drain(run, std::chrono::milliseconds(1500));  // start-up, fades, main screen
+    std::vector<Chunk> starting = drain(run, std::chrono::milliseconds(1500));
+    double fadesFrom = pauseEnd(starting);
+    long statusOut = bytesBetween(starting, fadesFrom, fadesFrom + fadeSeconds);
+    long mainIn = bytesBetween(starting, fadesFrom + fadeSeconds, 1e9);
+    double answers = starting.empty() ? 0 : starting.back().at;
 
-    double before = cpuSeconds(run.pid);
+    long switchesBefore = statusField(run.pid, "voluntary_ctxt_switches");
+    double cpuBefore = cpuSeconds(run.pid);
     auto from = Clock::now();
     drain(run, std::chrono::seconds(seconds));
     double wall = std::chrono::duration<double>(Clock::now() - from).count();
-    double idle = (cpuSeconds(run.pid) - before) / wall * 100;
+    double wakeUps = (statusField(run.pid, "voluntary_ctxt_switches") - switchesBefore) / wall;
+    double idle = (cpuSeconds(run.pid) - cpuBefore) / wall * 100;
 
     send(run, "\x1b[<0;70;18M");
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     send(run, "\x1b[<0;70;18m");
-    long pageSwitch = drain(run, std::chrono::milliseconds(700));
+    long pageSwitch = total(drain(run, std::chrono::milliseconds(700)));
 
     kill(run.pid, SIGWINCH);
-    long repaint = drain(run, std::chrono::milliseconds(500));
+    long repaint = total(drain(run, std::chrono::milliseconds(500)));
 
+    double escape = since(run);
     send(run, "\x1b");
-    long ending = drain(run, std::chrono::milliseconds(1500));
+    std::vector<Chunk> ending = drain(run, std::chrono::milliseconds(1500));
+    long mainOut = bytesBetween(ending, escape, escape + fadeSeconds);
+    long closingIn = bytesBetween(ending, escape + fadeSeconds, 1e9);
+    double ended = (ending.empty() ? escape : ending.back().at) - escape;
     int status = 0;
     waitpid(run.pid, &status, 0);
     close(run.terminal);
-    std::printf("%-10s idle CPU %5.2f%% over %.1f s   page switch %6ld bytes   full repaint "
-                "%6ld bytes   fade-out and closing screen %7ld bytes   exit %d\n",
-                colors, idle, wall, pageSwitch, repaint, ending,
-                WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::printf("| %-11s | %8.1f | %6.2f | %8ld | %8ld | %8ld | %8ld | %6.2f | %6.2f | %6ld | %6ld | %4d |\n",
+                label, wakeUps, idle, statusOut, mainIn, mainOut, closingIn, answers, ended,
+                pageSwitch, repaint, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 }  // namespace
 
@@ -106,10 +172,28 @@ int main(int argc, char** argv) {
     std::string pattern = (fs::temp_directory_path() / "zolt-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return 1;
     fs::path directory = pattern;
-    for (const char* colors : {"basic", "palette", "truecolor"}) {
+    std::printf("idle: wake-ups a second and CPU %% over %d s; fades: bytes written by each; "
+                "start: seconds until the main screen is complete; end: seconds from Esc to the end\n\n",
+                seconds);
+    std::printf("| colours     | wake-ups | CPU %%  | status   | main in  | main out | closing  | start  "
+                "| end    | page   | repaint | exit |\n");
+    std::printf("|-------------|----------|--------|----------|----------|----------|----------|--------"
+                "|--------|--------|--------|------|\n");
+    struct Case {
+        const char* colors;
+        const char* label;
+        long rate;
+    };
+    // The last as over a slow network: the fades must keep their time.
+    constexpr Case cases[] = {{"basic", "basic", 0},
+                              {"palette", "palette", 0},
+                              {"truecolor", "truecolor", 0},
+                              {"truecolor", "24-bit slow", 50000}};
+    for (const Case& each : cases) {
         fs::remove(directory / "ZOLT.CFG");
         std::ofstream(directory / "DOOM2.EXE").close();
-        measure(zolt, directory, colors, seconds);
+        terminalRate = each.rate;
+        measure(zolt, directory, each.colors, each.label, seconds);
     }
     fs::remove_all(directory);
 }

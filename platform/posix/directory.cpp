@@ -1,16 +1,18 @@
-// Current directory services over the POSIX working directory.
+// Current directory services over the POSIX working directory. Directories
+// are Unix paths, shown and stored as they are: the games started from here
+// open them as given.
 #include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/posix/dosnames.h"
 
 #include <cerrno>
+#include <cctype>
 #include <string>
 #include <unistd.h>
 
 void currentDirectory(TextBase& directory) {
     char buffer[4096];
-    std::string host = getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/";
-    std::string dos = dosDirectory(host == "/" ? "" : host);
+    std::string dos = cp437FromUtf8(getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/");
     directory.assign(dos.data(), static_cast<int>(dos.size()));
 }
 
@@ -19,4 +21,12 @@ int changeDirectory(const TextBase& path) {
     std::string host = hostPath(std::string(path.data(), path.length()));
     if (chdir(host.c_str()) == 0) return dosOk;
     return errno == ENOENT ? dosPathNotFound : dosErrorFor(errno, host);
+}
+
+// Unix has one tree and no drives: C, the drive every DOS path names here,
+// is its root; there is no other.
+int changeDrive(char letter) {
+    constexpr int invalidDrive = 15;
+    if (std::toupper(static_cast<unsigned char>(letter)) != 'C') return invalidDrive;
+    return chdir("/") == 0 ? dosOk : dosErrorFor(errno, "/");
 }

@@ -13,6 +13,25 @@ bool exists(const std::string& path) {
     return lstat(path.c_str(), &info) == 0;
 }
 
+// The entry of `directory` whose name equals `component` but for case. An
+// exact match wins; among several others the first in byte order, so that the
+// choice does not depend on the order of the listing.
+std::string matchingEntry(const std::string& directory, const std::string& component) {
+    if (component == "." || component == ".." || exists(directory + component)) return component;
+    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr) return component;
+    std::string found;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (strcasecmp(name.c_str(), component.c_str()) == 0 && (found.empty() || name < found))
+            found = name;
+    }
+    closedir(dir);
+    return found.empty() ? component : found;
+}
+
+}  // namespace
+
 std::string utf8FromCp437(const std::string& dos) {
     std::string host;
     for (char c : dos) {
@@ -40,25 +59,6 @@ std::string cp437FromUtf8(const std::string& host) {
     }
     return dos;
 }
-
-// The entry of `directory` whose name equals `component` but for case. An
-// exact match wins; among several others the first in byte order, so that the
-// choice does not depend on the order of the listing.
-std::string matchingEntry(const std::string& directory, const std::string& component) {
-    if (component == "." || component == ".." || exists(directory + component)) return component;
-    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr) return component;
-    std::string found;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (strcasecmp(name.c_str(), component.c_str()) == 0 && (found.empty() || name < found))
-            found = name;
-    }
-    closedir(dir);
-    return found.empty() ? component : found;
-}
-
-}  // namespace
 
 bool isHostDirectory(const std::string& path) {
     struct stat info;
@@ -97,13 +97,6 @@ std::string hostPath(const std::string& dosName) {
         }
     }
     return path.empty() ? "." : path;
-}
-
-std::string dosDirectory(const std::string& hostDirectory) {
-    std::string dos = "C:";
-    for (char c : cp437FromUtf8(hostDirectory)) dos += c == '/' ? '\\' : c;
-    if (dos.size() == 2) dos += '\\';
-    return dos;
 }
 
 int dosErrorFor(int error, const std::string& path) {

@@ -8,9 +8,10 @@
 
 // The host path for a DOS name; components not found keep their spelling.
 std::string hostPath(const std::string& dosName);
-// The DOS form of a host directory: "C:" then the path with "\" separators;
-// characters that code page 437 lacks become "?".
-std::string dosDirectory(const std::string& hostDirectory);
+// Host text (UTF-8) in code page 437; characters that code page 437 lacks
+// become "?". And back.
+std::string cp437FromUtf8(const std::string& host);
+std::string utf8FromCp437(const std::string& dos);
 // Whether the host path names a directory ("" is the current one).
 bool isHostDirectory(const std::string& path);
 // The DOS error code for an errno value met on `path`: a missing file in a

@@ -36,9 +36,13 @@ bool mouseReset() {
 
 void mouseShow() {
     if (machine().pointerHideLevel > 0) --machine().pointerHideLevel;
+    machine().trace("pointer show");
 }
 
-void mouseHide() { ++machine().pointerHideLevel; }
+void mouseHide() {
+    ++machine().pointerHideLevel;
+    machine().trace("pointer hide");
+}
 
 // Without a driver every query answers nothing: no button, cell 0.
 int pointerColumn() {

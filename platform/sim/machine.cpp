@@ -20,9 +20,10 @@ std::uint64_t holdMicroseconds(const ScriptCommand& command) {
 SimMachine& machine() { return *attached; }
 void attachMachine(SimMachine* machine) { attached = machine; }
 
-SimMachine::SimMachine(const Script& script, std::ostream& events, EventObserver observer)
+SimMachine::SimMachine(const Script& script, std::ostream& events, EventObserver observer,
+                       EventObserver trace)
     : setup_(script.setup), pending_(script.commands.begin(), script.commands.end()),
-      events_(events), observer_(std::move(observer)) {
+      events_(events), observer_(std::move(observer)), trace_(std::move(trace)) {
     for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
     clearVideo();
     resetPointer();
@@ -115,6 +116,11 @@ unsigned char SimMachine::takeKey() {
     return key;
 }
 
+void SimMachine::runOutsideProgram() {
+    if (active_ && current_.kind == ScriptCommand::click)
+        now_ = std::max(now_, startedAt_ + holdMicroseconds(current_));
+}
+
 bool SimMachine::takeBreak() {
     bool pressed = breakPending_;
     breakPending_ = false;
@@ -147,6 +153,10 @@ void SimMachine::waitForRetrace() {
 void SimMachine::event(const std::string& line) {
     events_ << line << '\n';
     if (observer_) observer_(line);
+}
+
+void SimMachine::trace(const std::string& line) {
+    if (trace_) trace_(line);
 }
 
 void SimMachine::printScreen() {

@@ -24,7 +24,8 @@ using EventObserver = std::function<void(const std::string& event)>;
 
 class SimMachine {
 public:
-    SimMachine(const Script& script, std::ostream& events, EventObserver observer = nullptr);
+    SimMachine(const Script& script, std::ostream& events, EventObserver observer = nullptr,
+               EventObserver trace = nullptr);
 
     // Every query of the mouse or keyboard passes 100 us of virtual time. The
     // script goes on only at queries that start a polling pass (the pointer
@@ -46,12 +47,18 @@ public:
     int pointerHideLevel = 1;  // visible at 0
 
     void passTime(std::uint64_t microseconds) { now_ += microseconds; }
+    // An outside program takes the time the user takes to let go of the
+    // button that started it.
+    void runOutsideProgram();
     void waitForRetrace();
 
     DacEntry dac[dacEntries];
     const MachineSetup& setup() const { return setup_; }
     // Prints one event line ("tone 500 500", "fade in", ...).
     void event(const std::string& line);
+    // Tells the trace observer alone, when there is one: what a test may
+    // watch but the event lines do not print ("pointer hide", "pointer show").
+    void trace(const std::string& line);
 
     // After the program has ended: the shows still in the script.
     void showRemaining();
@@ -70,6 +77,7 @@ private:
     std::deque<ScriptCommand> pending_;
     std::ostream& events_;
     EventObserver observer_;
+    EventObserver trace_;
     std::uint64_t now_ = 0;
     std::deque<unsigned char> keys_;
     bool breakPending_ = false;

@@ -3,14 +3,15 @@
 #include "platform/sim/machine.h"
 #include "shell/zolt.h"
 
-int runScenario(const std::string& source, std::ostream& events, EventObserver observer) {
+int runScenario(const std::string& source, std::ostream& events, EventObserver observer,
+                EventObserver trace) {
     Script script;
     std::string error;
     if (!parseScript(source, script, error)) {
         events << error << '\n';
         return 2;
     }
-    SimMachine simulated(script, events, std::move(observer));
+    SimMachine simulated(script, events, std::move(observer), std::move(trace));
     attachMachine(&simulated);
     setBreakChecking(true);
     int code = 124;

@@ -71,6 +71,28 @@ bool parseKey(const std::string& name, ScriptCommand& command) {
     return false;
 }
 
+// "program NAME exit N", "program NAME missing", "program NAME error N",
+// "program NAME cd DIR".
+bool parseProgram(std::istringstream& words, MachineSetup& setup) {
+    ProgramRun run;
+    std::string action;
+    if (!(words >> run.name >> action)) return false;
+    if (action == "exit" || action == "error") {
+        run.kind = action == "exit" ? ProgramRun::exits : ProgramRun::fails;
+        if (!parseNumber(words, run.code)) return false;
+    } else if (action == "missing") {
+        run.kind = ProgramRun::fails;
+        run.code = 2;
+    } else if (action == "cd") {
+        run.kind = ProgramRun::changesDirectory;
+        if (!(words >> run.directory)) return false;
+    } else {
+        return false;
+    }
+    setup.programs.push_back(run);
+    return (words >> std::ws).eof();
+}
+
 // Parses one line; false when it is not a command.
 bool parseLine(const std::string& line, Script& script) {
     std::istringstream words(line);
@@ -95,6 +117,7 @@ bool parseLine(const std::string& line, Script& script) {
         script.setup.environment.emplace_back(rest.substr(0, equals), rest.substr(equals + 1));
         return true;
     }
+    if (verb == "program") return parseProgram(restWords, script.setup);
     if (verb == "click") {
         if (!parseClick(restWords, command)) return false;
     } else if (verb == "key") {

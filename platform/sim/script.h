@@ -3,8 +3,8 @@
 #include <vector>
 
 // A scenario script: one command per line. Set-up commands (date, arg,
-// mouse off, env) describe the machine before the program starts; the others
-// are input and observation, applied in order as the program reads input.
+// mouse off, env, program) describe the machine before the program starts; the
+// others are input and observation, applied in order as the program reads input.
 
 struct ScriptCommand {
     enum Kind { click, keys, ctrlBreak, wait, show } kind;
@@ -14,11 +14,21 @@ struct ScriptCommand {
     unsigned milliseconds = 0;         // click: how long held; wait
 };
 
+// What a program run on the machine does ("program NAME ..."): by default it
+// runs and ends with exit code 0.
+struct ProgramRun {
+    std::string name;  // as the program names it, any case
+    enum Kind { exits, fails, changesDirectory } kind = exits;
+    int code = 0;           // exits: its exit code; fails: the DOS error
+    std::string directory;  // changesDirectory: where it leaves the machine
+};
+
 struct MachineSetup {
     int year = 1996, month = 6, day = 15;
     std::string argument;
     bool mouseDriver = true;
     std::vector<std::pair<std::string, std::string>> environment;
+    std::vector<ProgramRun> programs;
 };
 
 struct Script {

@@ -1,7 +1,15 @@
 #pragma once
 #include "platform/unix/looks.h"
 
-// How this terminal is given colours: ZOLT_COLORS ("palette", "truecolor" or
-// "basic") if set; else the palette when the terminal answers a palette query,
-// else 24-bit colours when COLORTERM says it takes them, else basic.
-ColorMode chooseColorMode();
+#include <string>
+
+// The colour mode ZOLT_COLORS asks for ("palette", "truecolor" or "basic",
+// in any case). False when it is not set; false with `problem` set when it
+// is set to something else.
+bool requestedColorMode(ColorMode& mode, std::string& problem);
+
+// How this terminal is given colours when nothing is requested: the palette
+// when the terminal answers a palette query (or is the Linux console, which
+// has its own palette sequence), else 24-bit colours when COLORTERM says it
+// takes them, else basic. Asks the terminal: it must be started.
+ColorMode detectedColorMode(bool linuxConsole);

@@ -1,5 +1,4 @@
 #include "platform/unix/display.h"
-#include "platform/cp437.h"
 
 #include <cstdio>
 
@@ -28,11 +27,17 @@ std::string cursorForward(int count) {
     return count == 1 ? "\x1b[C" : "\x1b[" + std::to_string(count) + "C";
 }
 
-int glyphSize(unsigned char character) {
-    char utf8[3];
-    return cp437ToUtf8(character, utf8);
+// Cells look the same when they show the same: a blank shows only its
+// background, so a fade that changes only its foreground leaves it alone.
+bool sameSight(unsigned char character, const Look& shown, const Look& wanted) {
+    if (showsOnlyBackground(character)) return shown.background == wanted.background;
+    return shown == wanted;
 }
 }  // namespace
+
+bool showsOnlyBackground(unsigned char character) {
+    return character == ' ' || character == 0 || character == 0xFF;
+}
 
 std::string lookSequence(const Look& look) {
     std::string out = "\x1b[0;";
@@ -63,22 +68,32 @@ void TerminalScreen::update(const Video& video, const ColorLooks& looks, std::st
         for (int column = 0; column < screenColumns; ++column) {
             const Cell& cell = video.cells[row][column];
             Shown wanted{cell.character, lookOf(looks, cell.attribute)};
-            if (!all && shown_[row][column] == wanted) continue;
+            const Shown& shown = shown_[row][column];
+            if (!all && shown.character == wanted.character &&
+                sameSight(wanted.character, shown.look, wanted.look))
+                continue;
             writeCell(row, column, wanted, out);
         }
     }
     valid_ = true;
     updateCursor(video, out);
+    // Each update leaves the terminal in its usual character set.
+    if (inAlternate_) out += glyphs_.exitAlternate;
+    inAlternate_ = false;
 }
 
 void TerminalScreen::writeCell(int row, int column, const Shown& cell, std::string& out) {
     moveTo(row, column, out);
-    setLook(cell.look, out);
-    char utf8[3];
-    out.append(utf8, cp437ToUtf8(cell.character, utf8));
-    shown_[row][column] = cell;
+    bool blank = showsOnlyBackground(cell.character);
+    setLook(cell.look, blank, out);
+    writeGlyph(cell.character, out);
+    shown_[row][column] = Shown{cell.character, pen_};
     column_ = column + 1 < screenColumns ? column + 1 : -1;
     if (column_ < 0) row_ = -1;
+}
+
+void TerminalScreen::writeGlyph(unsigned char character, std::string& out) {
+    appendGlyph(glyphs_, glyphOf(glyphs_, character), inAlternate_, out);
 }
 
 // Pre: the cells between the cursor and the target on its row are shown as
@@ -90,13 +105,14 @@ void TerminalScreen::moveTo(int row, int column, std::string& out) {
         int bytes = 0;
         bool samePen = true;
         for (int gap = column_; gap < column && samePen; ++gap) {
-            samePen = penKnown_ && shown_[row][gap].look == pen_;
-            bytes += glyphSize(shown_[row][gap].character);
+            const Shown& shown = shown_[row][gap];
+            Glyph glyph = glyphOf(glyphs_, shown.character);
+            samePen = penKnown_ && sameSight(shown.character, shown.look, pen_) &&
+                      glyph.alternate == inAlternate_;
+            bytes += glyph.size;
         }
         if (samePen && bytes <= static_cast<int>(forward.size())) {
-            char utf8[3];
-            for (int gap = column_; gap < column; ++gap)
-                out.append(utf8, cp437ToUtf8(shown_[row][gap].character, utf8));
+            for (int gap = column_; gap < column; ++gap) writeGlyph(shown_[row][gap].character, out);
         } else {
             out += forward;
         }
@@ -113,7 +129,13 @@ void TerminalScreen::moveTo(int row, int column, std::string& out) {
     column_ = column;
 }
 
-void TerminalScreen::setLook(const Look& look, std::string& out) {
+// A blank takes the pen's foreground and blink as they are.
+void TerminalScreen::setLook(const Look& wanted, bool blank, std::string& out) {
+    Look look = wanted;
+    if (blank && penKnown_) {
+        look.foreground = pen_.foreground;
+        look.blink = pen_.blink;
+    }
     if (penKnown_ && look == pen_) return;
     if (!penKnown_) {
         out += lookSequence(look);
@@ -151,43 +173,52 @@ void TerminalScreen::updateCursor(const Video& video, std::string& out) {
     cursorKnown_ = true;
 }
 
-// OSC 4 sets one palette colour: "OSC 4 ; index ; rgb:rr/gg/bb ST".
+// OSC 4 sets one palette colour: "OSC 4 ; index ; rgb:rr/gg/bb ST"; the
+// Linux console takes "OSC P", the index and the colour in hexadecimal.
+// xterm shows cells in a changed palette colour only once more bytes come
+// after the change, so a save and restore of the cursor, which changes
+// nothing, follows.
 void TerminalScreen::updatePalette(const DacEntry* dac, std::string& out) {
+    bool changed = false;
     for (int color = 0; color < 16; ++color) {
         Rgb rgb = rgbOf(dac[dacIndexOfTextColor(color)]);
         int index = terminalIndexOfTextColor(color);
         if (paletteKnown_ && palette_[index] == rgb) continue;
         char sequence[40];
-        std::snprintf(sequence, sizeof sequence, "\x1b]4;%d;rgb:%02x/%02x/%02x\x1b\\", index,
-                      rgb.red, rgb.green, rgb.blue);
+        if (paletteForm_ == PaletteForm::linuxConsole)
+            std::snprintf(sequence, sizeof sequence, "\x1b]P%x%02x%02x%02x", index, rgb.red,
+                          rgb.green, rgb.blue);
+        else
+            std::snprintf(sequence, sizeof sequence, "\x1b]4;%d;rgb:%02x/%02x/%02x\x1b\\", index,
+                          rgb.red, rgb.green, rgb.blue);
         out += sequence;
         palette_[index] = rgb;
+        changed = true;
     }
+    if (changed && paletteForm_ == PaletteForm::xterm) out += "\x1b" "7\x1b" "8";
     paletteKnown_ = true;
 }
 
-namespace {
-bool blankOnBlack(const Cell& cell) {
-    unsigned char c = cell.character;
-    return (c == ' ' || c == 0 || c == 0xFF) && (cell.attribute & 0x70) == 0;
+// OSC 104 without a number resets every colour; "OSC R" on the console.
+const char* TerminalScreen::paletteReset() const {
+    return paletteForm_ == PaletteForm::linuxConsole ? "\x1b]R" : "\x1b]104\x1b\\";
 }
-}  // namespace
 
-void appendScreenRows(const Video& video, const ColorLooks& looks, int rows, std::string& out) {
+void appendScreenRows(const Video& video, const ColorLooks& looks, const Glyphs& glyphs, int rows,
+                      std::string& out) {
+    bool inAlternate = false;
     for (int row = 0; row < rows && row < screenRows; ++row) {
-        const Cell* cells = video.cells[row];
-        int end = screenColumns;
-        while (end > 0 && blankOnBlack(cells[end - 1])) --end;
         bool penKnown = false;
         Look pen{};
-        for (int column = 0; column < end; ++column) {
-            Look look = lookOf(looks, cells[column].attribute);
+        for (const Cell& cell : video.cells[row]) {
+            Look look = lookOf(looks, cell.attribute);
             if (!penKnown || !(look == pen)) out += lookSequence(look);
             pen = look;
             penKnown = true;
-            char utf8[3];
-            out.append(utf8, cp437ToUtf8(cells[column].character, utf8));
+            appendGlyph(glyphs, glyphOf(glyphs, cell.character), inAlternate, out);
         }
+        if (inAlternate) out += glyphs.exitAlternate;
+        inAlternate = false;
         out += "\x1b[0m\r\n";
     }
 }

@@ -3,13 +3,23 @@
 // up to date: only changed cells, with the fewest cursor moves and colour
 // changes. It only appends bytes to a buffer; the caller writes them at once.
 
+#include "platform/unix/glyphs.h"
 #include "platform/unix/looks.h"
 #include "platform/video.h"
 
 #include <string>
 
+// How the terminal's palette is set: xterm's OSC 4, or the Linux console's
+// own sequence.
+enum class PaletteForm { xterm, linuxConsole };
+
 class TerminalScreen {
 public:
+    void configure(const Glyphs& glyphs, PaletteForm form) {
+        glyphs_ = glyphs;
+        paletteForm_ = form;
+    }
+
     // Forgets what the terminal shows: the next update clears it and writes
     // every cell, as after a resize or a resume.
     void invalidate();
@@ -21,6 +31,9 @@ public:
     // colours of the DAC, where they differ from what was last set.
     void updatePalette(const DacEntry* dac, std::string& out);
 
+    // The bytes that put the terminal's palette back as it was.
+    const char* paletteReset() const;
+
 private:
     struct Shown {
         unsigned char character;
@@ -29,16 +42,20 @@ private:
     };
 
     void writeCell(int row, int column, const Shown& cell, std::string& out);
+    void writeGlyph(unsigned char character, std::string& out);
     void moveTo(int row, int column, std::string& out);
-    void setLook(const Look& look, std::string& out);
+    void setLook(const Look& look, bool blank, std::string& out);
     void updateCursor(const Video& video, std::string& out);
 
+    Glyphs glyphs_;
+    PaletteForm paletteForm_ = PaletteForm::xterm;
     Shown shown_[screenRows][screenColumns];
     bool valid_ = false;
     // The terminal's cursor, -1 when not known (after the last column).
     int row_ = -1, column_ = -1;
     Look pen_{};
     bool penKnown_ = false;
+    bool inAlternate_ = false;
     bool cursorVisible_ = false;
     bool cursorKnown_ = false;
     Rgb palette_[16];
@@ -48,7 +65,12 @@ private:
 // The bytes that show one cell's look from scratch: a full SGR sequence.
 std::string lookSequence(const Look& look);
 
-// Appends the first `rows` rows as lines of text in their looks, for the
-// normal screen after the end: blanks on black at the end of a row are left
-// out, and each line ends with the colours reset and CR LF.
-void appendScreenRows(const Video& video, const ColorLooks& looks, int rows, std::string& out);
+// Whether a cell with this character shows only its background.
+bool showsOnlyBackground(unsigned char character);
+
+// Appends the first `rows` rows as lines of text, every cell in its own
+// colours so that they show the same on any terminal background, for the
+// normal screen after the end; each line ends with the colours reset and
+// CR LF.
+void appendScreenRows(const Video& video, const ColorLooks& looks, const Glyphs& glyphs, int rows,
+                      std::string& out);

@@ -1,5 +1,6 @@
 #include "platform/unix/events.h"
 #include "platform/backend.h"
+#include "platform/endrequest.h"
 #include "platform/unix/input.h"
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
@@ -12,10 +13,8 @@
 #include <unistd.h>
 
 namespace {
-// How long a poll with nothing to take waits. Input ends the wait at once, so
-// only time-driven loops notice it: a held button repeats its action after
-// each pause, so then the wait is short.
-constexpr int idleWaitMilliseconds = 10;
+// How long a poll with nothing to take waits while a button is held: its
+// action repeats after each pause.
 constexpr int heldWaitMilliseconds = 1;
 // How long the rest of a sequence may take after its first bytes, such as an
 // Esc: longer than any terminal takes, too short for a user to notice.
@@ -24,18 +23,45 @@ constexpr int sequenceWaitMilliseconds = 10;
 TerminalEvents events;
 std::unique_ptr<InputParser> parser;
 
+// The interrupt key is Ctrl-Break until the program has named its orderly
+// end; as on a PC, Ctrl-Break also leaves a 0000h word in the buffer.
+void interrupt() {
+    if (orderlyEnd() != nullptr) {
+        events.keys.push_back(27);
+        return;
+    }
+    events.breakPressed = true;
+    events.keys.push_back(0);
+    events.keys.push_back(0);
+}
+
+// Nothing typed while the screen cannot be shown reaches the program later.
+void takeHeld(const InputEvent& event) {
+    static bool ending = false;  // the end itself may look at input again
+    bool escape = event.kind == InputEvent::key && event.count == 1 && event.bytes[0] == 27;
+    if ((escape || event.kind == InputEvent::interrupt) && !ending) {
+        ending = true;
+        endWhileHidden(event.kind == InputEvent::interrupt);
+    }
+    if (event.kind == InputEvent::mouse && event.report.action == MouseReport::release)
+        events.mouse.report(event.report);
+    if (event.kind == InputEvent::suspend) {
+        suspendTerminal();
+        repaintScreen();
+    }
+}
+
 void take(const InputEvent& event) {
+    if (events.held) {
+        takeHeld(event);
+        return;
+    }
     switch (event.kind) {
     case InputEvent::key:
         for (int i = 0; i < event.count; ++i) events.keys.push_back(event.bytes[i]);
         break;
     case InputEvent::mouse: events.mouse.report(event.report); break;
-    case InputEvent::ctrlBreak:
-        // As on a PC: Ctrl-Break also leaves a 0000h word in the buffer.
-        events.breakPressed = true;
-        events.keys.push_back(0);
-        events.keys.push_back(0);
-        break;
+    case InputEvent::interrupt: interrupt(); break;
     case InputEvent::suspend:
         suspendTerminal();
         repaintScreen();
@@ -100,7 +126,9 @@ void parseAll() {
 
 TerminalEvents& terminalEvents() { return events; }
 
-void startEvents(const char* terminalName) { parser = std::make_unique<InputParser>(terminalName); }
+void startEvents(const char* terminalName, bool utf8) {
+    parser = std::make_unique<InputParser>(terminalName, utf8);
+}
 
 void takeInput(int milliseconds) {
     bool signalled = false;
@@ -131,5 +159,5 @@ void pollInput() {
     presentScreen();
     takeInput(0);
     if (!events.keys.empty() || events.mouse.hasPending()) return;
-    takeInput(events.mouse.anyDown() ? heldWaitMilliseconds : idleWaitMilliseconds);
+    takeInput(events.mouse.anyDown() ? heldWaitMilliseconds : -1);
 }

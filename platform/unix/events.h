@@ -10,13 +10,18 @@ struct TerminalEvents {
     std::deque<unsigned char> keys;
     MouseState mouse;
     bool breakPressed = false;
+    // While the screen cannot be shown, input is dropped: Esc and the
+    // interrupt key end the program, and only button releases still count.
+    bool held = false;
+    // Whether the terminal sends mouse reports: the mouse driver is there.
+    bool mouseReports = true;
     bool paletteReplied = false;
     bool deviceReplied = false;
 };
 
 TerminalEvents& terminalEvents();
 
-void startEvents(const char* terminalName);
+void startEvents(const char* terminalName, bool utf8);
 // Waits up to `milliseconds` for input or a signal and takes in all that has
 // come; 0 only takes what is there.
 void takeInput(int milliseconds);
@@ -25,5 +30,6 @@ long long nowMicroseconds();
 // Takes input until the clock reaches `deadline`, showing the screen.
 void waitUntil(long long deadline);
 // A poll of the mouse or keyboard: shows the screen, takes what has come and,
-// when nothing has, waits a little so that a polling loop costs nothing.
+// when nothing has, sleeps until input comes, so that a polling loop costs
+// nothing; with a button held, only a moment, for its repeats.
 void pollInput();

@@ -50,17 +50,22 @@ void setKey(InputEvent& event, unsigned char first, unsigned char second, int co
     event.count = count;
 }
 
-bool fromCharacter(const TermKeyKey& key, InputEvent& event) {
+bool fromCharacter(const TermKeyKey& key, bool utf8, InputEvent& event) {
     long point = key.code.codepoint;
+    // Ctrl-Alt with a character has no key code on the PC; it is also how a
+    // single-byte C1 control reads.
+    constexpr int ctrlAlt = TERMKEY_KEYMOD_CTRL | TERMKEY_KEYMOD_ALT;
+    if ((key.modifiers & ctrlAlt) == ctrlAlt) return false;
     if ((key.modifiers & TERMKEY_KEYMOD_CTRL) != 0 && point >= 0x40 && point < 0x80) {
         unsigned char control = static_cast<unsigned char>(point & 0x1F);
-        if (control == 3) event.kind = InputEvent::ctrlBreak;
+        if (control == 3 || control == 0x1C) event.kind = InputEvent::interrupt;
         else if (control == 26) event.kind = InputEvent::suspend;
         else setKey(event, control, 0, 1);
         return true;
     }
     unsigned char code;
     if (point < 0x80) code = static_cast<unsigned char>(point);
+    else if (!utf8) return false;
     else if (!unicodeToCp437(static_cast<unsigned long>(point), code)) return false;
     setKey(event, code, 0, 1);
     return true;
@@ -142,9 +147,9 @@ TermKeyKey blankKey() {
     return key;
 }
 
-bool translate(TermKey* termkey, const TermKeyKey& key, InputEvent& event) {
+bool translate(TermKey* termkey, bool utf8, const TermKeyKey& key, InputEvent& event) {
     switch (rawNumber(&key.type)) {
-    case TERMKEY_TYPE_UNICODE: return fromCharacter(key, event);
+    case TERMKEY_TYPE_UNICODE: return fromCharacter(key, utf8, event);
     case TERMKEY_TYPE_KEYSYM: return fromSymbol(key, event);
     case TERMKEY_TYPE_FUNCTION: return fromFunction(key, event);
     case TERMKEY_TYPE_MOUSE: return fromMouse(termkey, key, event);
@@ -155,11 +160,10 @@ bool translate(TermKey* termkey, const TermKeyKey& key, InputEvent& event) {
 }
 }  // namespace
 
-InputParser::InputParser(const char* terminal) {
-    // UTF-8 always: the output is UTF-8 too, whatever the locale says.
+InputParser::InputParser(const char* terminal, bool utf8) : utf8_(utf8), filter_(utf8) {
     termkey_ = termkey_new_abstract(terminal != nullptr ? terminal : "xterm",
-                                    TERMKEY_FLAG_UTF8 | TERMKEY_FLAG_CONVERTKP |
-                                        TERMKEY_FLAG_NOSTART);
+                                    (utf8 ? TERMKEY_FLAG_UTF8 : TERMKEY_FLAG_RAW) |
+                                        TERMKEY_FLAG_CONVERTKP | TERMKEY_FLAG_NOSTART);
     termkey_hook_terminfo_getstr(termkey_, withoutMouseKey, nullptr);
     termkey_set_buffer_size(termkey_, bufferSize);
     termkey_start(termkey_);
@@ -195,7 +199,7 @@ InputParser::Result InputParser::next(InputEvent& event) {
             continue;
         }
         if (result != TERMKEY_RES_KEY) return filter_.holding() ? incomplete : empty;
-        if (translate(termkey_, key, event)) return InputParser::event;
+        if (translate(termkey_, utf8_, key, event)) return InputParser::event;
     }
 }
 
@@ -205,6 +209,6 @@ bool InputParser::forceNext(InputEvent& event) {
     pushFiltered(held);
     for (TermKeyKey key = blankKey(); termkey_getkey_force(termkey_, &key) == TERMKEY_RES_KEY;
          key = blankKey())
-        if (translate(termkey_, key, event)) return true;
+        if (translate(termkey_, utf8_, key, event)) return true;
     return false;
 }

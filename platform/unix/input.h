@@ -18,7 +18,7 @@ struct InputEvent {
     enum Kind {
         key,           // `bytes` holds 1 or 2 BIOS key bytes (0, scan code)
         mouse,
-        ctrlBreak,     // Ctrl-C
+        interrupt,     // Ctrl-C, or Ctrl-backslash
         suspend,       // Ctrl-Z
         paletteReply,  // the terminal answered a palette colour query
         deviceReply,   // the terminal answered the device attributes query
@@ -33,8 +33,9 @@ struct TermKey;
 class InputParser {
 public:
     // `terminal` is the terminfo name whose key sequences count beside the
-    // standard ones.
-    explicit InputParser(const char* terminal);
+    // standard ones; without `utf8` the terminal sends single bytes, and
+    // those above 127 are dropped, their meaning unknown.
+    InputParser(const char* terminal, bool utf8);
     ~InputParser();
     InputParser(const InputParser&) = delete;
     InputParser& operator=(const InputParser&) = delete;
@@ -55,5 +56,6 @@ private:
     void pushFiltered(const std::string& bytes);
 
     TermKey* termkey_;
+    bool utf8_;
     SequenceFilter filter_;
 };

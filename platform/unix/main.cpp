@@ -1,4 +1,5 @@
 // zolt: the program in a Unix terminal.
+#include "platform/unix/abilities.h"
 #include "platform/unix/colormode.h"
 #include "platform/unix/dos.h"
 #include "platform/unix/events.h"
@@ -8,15 +9,40 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+namespace {
+// What cannot be shown on the screen is said on standard error, before the
+// terminal is taken: it stays on the normal screen above what the end leaves.
+void say(const std::string& message) { std::fprintf(stderr, "zolt: %s\n", message.c_str()); }
+}  // namespace
 
 int main(int argc, char** argv) {
     if (!standardInputIsTerminal()) {
-        std::fputs("zolt: standard input is not a terminal; start zolt in a terminal.\n", stderr);
+        say("standard input is not a terminal; start zolt in a terminal.");
         return 1;
     }
+    if (!standardOutputIsTerminal()) {
+        say("standard output is not a terminal; start zolt in a terminal, without redirecting "
+            "its output.");
+        return 1;
+    }
+    const char* terminalName = std::getenv("TERM");
+    bool utf8 = localeIsUtf8();
+    TerminalAbilities abilities;
+    std::string problem;
+    if (!readAbilities(terminalName, utf8, abilities, problem)) {
+        say(problem);
+        return 1;
+    }
+    ColorMode mode = ColorMode::basic;
+    bool requested = requestedColorMode(mode, problem);
+    if (!problem.empty()) say(problem);
     recordFirstArgument(argc > 1 ? argv[1] : nullptr);
-    startTerminal();
-    startEvents(std::getenv("TERM"));
-    startScreen(chooseColorMode());
+    startTerminal(abilities.mouse, abilities.enableAlternate, abilities.glyphs.exitAlternate);
+    startEvents(terminalName, utf8);
+    if (!requested) mode = detectedColorMode(abilities.paletteForm == PaletteForm::linuxConsole);
+    startScreen(mode, abilities);
+    terminalEvents().mouseReports = abilities.mouse;
     zoltMain();
 }

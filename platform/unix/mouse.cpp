@@ -5,7 +5,7 @@
 
 bool mouseReset() {
     terminalEvents().mouse.reset();
-    return true;
+    return terminalEvents().mouseReports;
 }
 
 void mouseShow() { terminalEvents().mouse.show(); }

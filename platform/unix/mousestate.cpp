@@ -2,6 +2,12 @@
 
 #include <algorithm>
 
+void MouseState::releaseButtons() {
+    pending_.clear();
+    down_[0] = down_[1] = false;
+    waitingSince_ = -1;
+}
+
 void MouseState::reset() {
     minColumn_ = 0, minRow_ = 0, maxColumn_ = 79, maxRow_ = 24;
     place(40, 12);

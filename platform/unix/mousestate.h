@@ -28,6 +28,9 @@ public:
     void confine(int minColumn, int minRow, int maxColumn, int maxRow);
 
     void report(const MouseReport& report) { pending_.push_back(report); }
+    // After another program had the terminal: the reports it took are lost,
+    // the buttons have long been let go.
+    void releaseButtons();
     bool hasPending() const { return !pending_.empty(); }
     bool anyDown() const { return down_[0] || down_[1]; }
 

@@ -1,16 +1,19 @@
 #include "platform/unix/present.h"
 #include "platform/backend.h"
+#include "platform/endrequest.h"
 #include "platform/unix/display.h"
 #include "platform/unix/events.h"
 #include "platform/unix/terminal.h"
 #include "platform/vgadac.h"
 #include "platform/video.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 namespace {
 ColorMode colorMode = ColorMode::basic;
+Glyphs glyphs;
 DacEntry dac[dacEntries];
 TerminalScreen screen;
 
@@ -19,6 +22,7 @@ Video lastVideo;
 DacEntry lastDac[dacEntries];
 bool current = false;
 bool sizeUnknown = true;
+long long bytesWritten = 0;
 
 bool largeEnough() {
     int columns = 0, rows = 0;
@@ -32,16 +36,19 @@ void showTooSmall() {
     std::string message = "\x1b[0m\x1b[2J\x1b[?25l\x1b[H";
     message += "ZOLT needs a terminal of at least\r\n80 columns and 25 rows.\r\nThis one has ";
     message += std::to_string(columns) + " x " + std::to_string(rows);
-    message += ".\r\nPlease make it larger.";
+    message += ".\r\nPlease make it larger, or press Esc to end ZOLT.";
     writeTerminal(message);
 }
 
-// Input goes on into the key buffer and the mouse meanwhile: nothing is lost.
+// Meanwhile nothing typed reaches the program (events.h).
 void waitForRoom() {
+    TerminalEvents& events = terminalEvents();
     while (!largeEnough()) {
         showTooSmall();
         sizeUnknown = false;
+        events.held = true;
         while (!sizeUnknown) takeInput(-1);
+        events.held = false;
     }
     screen.invalidate();
 }
@@ -52,18 +59,24 @@ bool unchanged() {
 }
 }  // namespace
 
-void startScreen(ColorMode mode) {
+void startScreen(ColorMode mode, const TerminalAbilities& abilities) {
     colorMode = mode;
-    resetPaletteAtEnd(mode == ColorMode::palette);
+    glyphs = abilities.glyphs;
+    screen.configure(abilities.glyphs, abilities.paletteForm);
+    resetPaletteAtEnd(mode == ColorMode::palette ? screen.paletteReset() : nullptr);
     for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
     repaintScreen();
 }
+
+ColorMode screenColorMode() { return colorMode; }
 
 void repaintScreen() {
     screen.invalidate();
     current = false;
     sizeUnknown = true;
 }
+
+long long screenBytesWritten() { return bytesWritten; }
 
 DacEntry* dacTable() { return dac; }
 
@@ -75,17 +88,47 @@ void presentScreen() {
     if (colorMode == ColorMode::palette) screen.updatePalette(dac, out);
     screen.update(video, colorLooks(colorMode, dac), out);
     writeTerminal(out);
+    bytesWritten += static_cast<long long>(out.size());
     std::memcpy(&lastVideo, &video, sizeof video);
     std::memcpy(lastDac, dac, sizeof dac);
     current = true;
 }
 
-void endScreen() {
-    presentScreen();
-    // The palette is reset at the end, so the rows left behind take the
-    // terminal's own colours unless they are given directly.
+namespace {
+// The palette is reset when the terminal is given back, so the rows left
+// behind take the terminal's own colours unless they are given directly.
+void leaveScreen(std::string left, int rows) {
     ColorMode leftMode = colorMode == ColorMode::trueColor ? colorMode : ColorMode::basic;
-    std::string rows;
-    appendScreenRows(video, colorLooks(leftMode, dac), video.cursorRow, rows);
-    restoreTerminal(rows);
+    appendScreenRows(video, colorLooks(leftMode, dac), glyphs, rows, left);
+    restoreTerminal(left);
+}
+}  // namespace
+
+// Where the terminal is too small, what is left behind is not shown first.
+void endScreen() {
+    if (largeEnough()) presentScreen();
+    leaveScreen("", video.cursorRow + (video.cursorColumn > 0 ? 1 : 0));
+}
+
+// The screen was never shown: only what the end itself writes is left.
+void endWhileHidden(bool interrupt) {
+    terminalEvents().keys.clear();
+    OrderlyEnd end = orderlyEnd();
+    if (end != nullptr) {
+        for (auto& line : video.cells)
+            for (Cell& cell : line) cell = Cell{' ', 0x07};
+        video.cursorColumn = video.cursorRow = 0;
+        end();
+    }
+    // Before the settings are read the interrupt key is Ctrl-Break.
+    restoreTerminal(interrupt ? "^C\r\n" : "");
+    std::exit(interrupt ? 255 : 0);
+}
+
+// Nothing of the main screen stays for the program to write beside.
+void handTerminalOver() { leaveScreen("\x1b[H\x1b[2J", video.cursorRow); }
+
+void takeTerminalBack() {
+    retakeTerminal();
+    repaintScreen();
 }

@@ -3,14 +3,28 @@
 // called at every wait and poll; these are the rest.
 
 #include "platform/palette.h"
+#include "platform/unix/abilities.h"
 #include "platform/unix/looks.h"
 
-void startScreen(ColorMode mode);
+void startScreen(ColorMode mode, const TerminalAbilities& abilities);
+ColorMode screenColorMode();
 // The next presentScreen() asks the terminal's size and writes every cell.
 void repaintScreen();
+// All the bytes the screen has written so far.
+long long screenBytesWritten();
 // The DAC the text colours are shown in; the backend's own.
 DacEntry* dacTable();
 // Shows the screen a last time, gives the terminal back and leaves the rows
-// above the cursor on the normal screen, as the PC leaves them when a
-// program ends.
+// above the cursor, and the cursor's own row when something stands left of
+// it, on the normal screen, as the PC leaves them when a program ends.
 void endScreen();
+// Esc or the interrupt key while the terminal is too small for the screen:
+// the program ends at once, with its orderly end once it has named one.
+[[noreturn]] void endWhileHidden(bool interrupt);
+// Gives the terminal to another program: the normal screen, cleared, with
+// the rows above the cursor as the screen holds them, the cursor shown,
+// cooked mode and no mouse reports.
+void handTerminalOver();
+// Takes it back: raw mode and the alternate screen again, and the next
+// presentScreen() writes every cell.
+void takeTerminalBack();

@@ -85,7 +85,7 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
             out += static_cast<char>(byte);
             return;
         }
-        continuation_ = continuationsAfter(byte);
+        continuation_ = utf8_ ? continuationsAfter(byte) : 0;
         if (byte == esc) {
             held_.assign(1, static_cast<char>(byte));
             state_ = State::escape;

@@ -19,6 +19,10 @@ public:
     // The most a sequence may hold; a longer one is dropped.
     static constexpr std::size_t longestSequence = 256;
 
+    // `utf8`: whether bytes above 127 come as UTF-8, where the byte of the
+    // 8-bit introducer may be part of a character.
+    explicit SequenceFilter(bool utf8) : utf8_(utf8) {}
+
     // Appends to `out` the bytes that may go on.
     void filter(const char* bytes, std::size_t count, std::string& out);
     // Input has paused: what is held goes on as it stands, unless it is to
@@ -34,6 +38,7 @@ private:
 
     enum class State { ground, escape, sequence, raw, dropping };
     static constexpr int oldMouseBytes = 3;
+    bool utf8_;
     State state_ = State::ground;
     std::string held_;
     bool dropped_ = false;  // the sequence is to be dropped

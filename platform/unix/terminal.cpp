@@ -14,14 +14,18 @@ constexpr int output = STDOUT_FILENO;
 
 // xterm private modes: 1049 alternate screen, 7 autowrap, 25 cursor,
 // 1002 button-event mouse tracking, 1006 SGR mouse reports.
-constexpr char enterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[?1002h\x1b[?1006h";
+constexpr char enterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
+constexpr char mouseOnSequence[] = "\x1b[?1002h\x1b[?1006h";
 constexpr char leaveSequence[] = "\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
-// OSC 104 without a number resets every palette colour.
-constexpr char paletteResetSequence[] = "\x1b]104\x1b\\";
 
 termios savedModes;
 volatile sig_atomic_t active = 0;
-volatile sig_atomic_t resetPalette = 0;
+const char* volatile paletteReset = nullptr;
+bool mouseReports = false;
+std::string startExtra;
+// Written first on the way out, so that a signal in the middle of an update
+// does not leave the terminal in its alternate character set.
+char leaveExtra[32] = "";
 int signalPipe[2] = {-1, -1};
 
 constexpr int fatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
@@ -44,7 +48,9 @@ void writeAll(const char* bytes, size_t length) {
 void putBack(const char* after = "", size_t length = 0) {
     if (!active) return;
     active = 0;
-    if (resetPalette) writeAll(paletteResetSequence, sizeof paletteResetSequence - 1);
+    const char* reset = paletteReset;
+    if (reset != nullptr) writeAll(reset, std::strlen(reset));
+    writeAll(leaveExtra, std::strlen(leaveExtra));
     writeAll(leaveSequence, sizeof leaveSequence - 1);
     writeAll(after, length);
     tcsetattr(input, TCSADRAIN, &savedModes);
@@ -87,14 +93,20 @@ void takeTerminal() {
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     tcsetattr(input, TCSADRAIN, &raw);
-    writeTerminal(enterSequence);
+    std::string enter = enterSequence;
+    if (mouseReports) enter += mouseOnSequence;
+    writeTerminal(enter + startExtra);
     active = 1;
 }
 }  // namespace
 
 bool standardInputIsTerminal() { return isatty(input) == 1; }
+bool standardOutputIsTerminal() { return isatty(output) == 1; }
 
-void startTerminal() {
+void startTerminal(bool mouse, const std::string& enter, const std::string& leave) {
+    mouseReports = mouse;
+    startExtra = enter;
+    leaveExtra[leave.copy(leaveExtra, sizeof leaveExtra - 1)] = '\0';
     tcgetattr(input, &savedModes);
     makePipe();
     for (int number : fatalSignals) handle(number, onFatalSignal);
@@ -102,7 +114,7 @@ void startTerminal() {
     takeTerminal();
 }
 
-void resetPaletteAtEnd(bool reset) { resetPalette = reset ? 1 : 0; }
+void resetPaletteAtEnd(const char* sequence) { paletteReset = sequence; }
 
 void restoreTerminal(const std::string& after) { putBack(after.data(), after.size()); }
 
@@ -127,6 +139,11 @@ bool terminalSize(int& columns, int& rows) {
 
 // A terminal that is gone takes nothing; SIGHUP then ends the program.
 void writeTerminal(const std::string& bytes) { writeAll(bytes.data(), bytes.size()); }
+
+int terminalBacklog() {
+    int queued = 0;
+    return ioctl(output, TIOCOUTQ, &queued) == 0 ? queued : 0;
+}
 
 int readTerminal(char* buffer, int room) {
     ssize_t got;

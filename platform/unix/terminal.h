@@ -7,11 +7,17 @@
 // False when standard input is not a terminal.
 bool standardInputIsTerminal();
 
-// Raw mode, the alternate screen, no autowrap, hidden cursor, button-event
-// mouse reports in SGR form; installs the signal handlers.
-void startTerminal();
-// Whether the end also resets the terminal's palette (after OSC 4 was used).
-void resetPaletteAtEnd(bool reset);
+// False when standard output is not a terminal.
+bool standardOutputIsTerminal();
+
+// Raw mode, the alternate screen, no autowrap, hidden cursor, with `mouse`
+// button-event mouse reports in SGR form, then `enter`; installs the signal
+// handlers. Every way out writes `leave` first. Both are what the terminal
+// needs for its character sets (at most 31 bytes for `leave`).
+void startTerminal(bool mouse, const std::string& enter, const std::string& leave);
+// What the end writes first to reset the terminal's palette after it was
+// set; nullptr for nothing. A constant: the end may come in a signal.
+void resetPaletteAtEnd(const char* sequence);
 // Undoes startTerminal, then writes `after` on the normal screen; safe to
 // call more than once.
 void restoreTerminal(const std::string& after = "");
@@ -25,6 +31,8 @@ void retakeTerminal();
 bool terminalSize(int& columns, int& rows);
 // Writes all the bytes with one write where the terminal takes them.
 void writeTerminal(const std::string& bytes);
+// The bytes written that the terminal has not yet taken in.
+int terminalBacklog();
 // Reads what is there, at most `room` bytes; answers the count, 0 for none.
 int readTerminal(char* buffer, int room);
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 namespace {
+InputParser* parsers[2];  // single bytes, UTF-8
 InputParser* parser;
 
 void check(bool holds, const char* what) {
@@ -52,13 +53,16 @@ void drain(bool force) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    parser = new InputParser("xterm-256color");
+    parsers[0] = new InputParser("xterm-256color", false);
+    parsers[1] = new InputParser("xterm-256color", true);
     return 0;
 }
 
-// The first byte sets the size of the pieces, as reads of that many bytes.
+// The first byte sets the size of the pieces, as reads of that many bytes,
+// and whether the terminal sends UTF-8.
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     if (size == 0) return 0;
+    parser = parsers[(data[0] & 0x40) == 0];
     size_t piece = data[0] % 64 + 1;
     ++data, --size;
     while (size > 0) {

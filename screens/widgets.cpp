@@ -1,4 +1,4 @@
-#include "shell/widgets.h"
+#include "screens/widgets.h"
 #include "platform/colors.h"
 #include "platform/screen.h"
 #include "platform/text.h"

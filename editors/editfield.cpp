@@ -1,0 +1,313 @@
+#include "editors/editfield.h"
+#include "editors/levelinfo.h"
+#include "platform/colors.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "settings/settings.h"
+#include "settings/state.h"
+
+namespace {
+constexpr const char* digits = "09";
+constexpr const char* demoName = "09AZaz";
+constexpr const char* vfxCharacters = "  --..09::AZ\\\\az";
+constexpr const char* callWaitingCharacters = "  (*,.09AZaz";
+constexpr const char* callNumberCharacters = "  (),.09AZaz";
+
+constexpr FieldRule rule(TextBase* setting, int column, int row, int width, int longest,
+                         const char* accepted, EntryStart start, ShownForm shown) {
+    FieldRule result{};
+    result.setting = setting;
+    result.column = column;
+    result.row = row;
+    result.width = static_cast<unsigned char>(width);
+    result.longest = static_cast<unsigned char>(longest);
+    result.accepted = accepted;
+    result.start = start;
+    result.shown = shown;
+    result.finalWidth = static_cast<unsigned char>(width);
+    result.typingBackground = black;
+    return result;
+}
+
+constexpr FieldRule number(FieldRule base, const char* whenEmpty, long highest,
+                           OverHighest overHighest) {
+    base.whenEmpty = whenEmpty;
+    base.highest = highest;
+    base.overHighest = overHighest;
+    return base;
+}
+
+constexpr FieldRule upperCased(FieldRule base) {
+    base.upperCase = true;
+    return base;
+}
+
+constexpr FieldRule ipxPortRule() {
+    return number(rule(&settings.ipxPort, 74, 6, 5, 5, digits, EntryStart::emptyKeepingPrevious,
+                       ShownForm::rightAligned),
+                  nullptr, 64000, OverHighest::previous);
+}
+
+constexpr FieldRule maxDemoSizeRule() {
+    FieldRule result = rule(&settings.maxDemoSize, 74, 15, 4, 4, digits, EntryStart::current,
+                            ShownForm::kilobytesOrNone);
+    result.clearWidth = 6;  // the old value and its "k"
+    result.finalWidth = 6;  // the width of "<none>"
+    return result;
+}
+
+constexpr FieldRule mapNumberRule() {
+    FieldRule result = number(rule(&settings.mapNumber, 0, 0, 2, 2, digits, EntryStart::empty,
+                                   ShownForm::text),
+                              "1", -1, OverHighest::highest);
+    result.zeroGivesWhenEmpty = true;
+    result.redrawDependents = showLevelInfo;
+    return result;
+}
+
+constexpr FieldRule playersRule() {
+    FieldRule result = number(rule(&settings.players, 78, 7, 1, 1, "", EntryStart::empty,
+                                   ShownForm::text),
+                              "2", 0, OverHighest::nothing);
+    result.playerDigits = true;
+    return result;
+}
+
+constexpr FieldRule vfxParamsRule() {
+    FieldRule result = upperCased(rule(&settings.vfxParams, 53, 18, 10, 10, vfxCharacters,
+                                       EntryStart::current, ShownForm::textOrNone));
+    result.escEmpties = true;
+    return result;
+}
+
+constexpr FieldRule callWaitingRule() {
+    FieldRule result = rule(&settings.callWaitingSeq, 74, 9, 5, 5, callWaitingCharacters,
+                            EntryStart::current, ShownForm::rightAlignedOrNone);
+    result.clearOffset = -1;  // where "<none>" starts
+    result.clearWidth = 6;
+    return result;
+}
+
+constexpr FieldRule callNumberRule() {
+    FieldRule result = rule(&settings.callNumber, 62, 10, 17, 17, callNumberCharacters,
+                            EntryStart::current, ShownForm::typed);
+    result.typingBackground = callerBackground;
+    return result;
+}
+
+struct FieldRow {
+    Field field;
+    FieldRule rule;
+};
+
+constexpr FieldRow fieldTable[] = {
+    {Field::ipxPort, ipxPortRule()},
+    {Field::recordName, upperCased(rule(&settings.recordName, 54, 15, 8, 8, demoName,
+                                        EntryStart::current, ShownForm::textOrNone))},
+    {Field::playName, upperCased(rule(&settings.playName, 52, 16, 8, 8, demoName,
+                                      EntryStart::current, ShownForm::textOrNone))},
+    {Field::maxDemoSize, maxDemoSizeRule()},
+    {Field::mapNumber, mapNumberRule()},
+    {Field::players, playersRule()},
+    {Field::savegameNumber, number(rule(&settings.savegameNumber, 61, 15, 1, 1, "05",
+                                        EntryStart::empty, ShownForm::text),
+                                   "0", 0, OverHighest::nothing)},
+    {Field::timerValue, number(rule(&settings.timerValue, 53, 16, 2, 2, digits,
+                                    EntryStart::empty, ShownForm::text),
+                               "0", 0, OverHighest::nothing)},
+    {Field::turboValue, number(rule(&settings.turboValue, 76, 15, 3, 3, digits,
+                                    EntryStart::empty, ShownForm::text),
+                               "0", 250, OverHighest::highest)},
+    {Field::vfxParams, vfxParamsRule()},
+    {Field::callWaitingSeq, callWaitingRule()},
+    {Field::callNumber, callNumberRule()},
+};
+
+bool inRanges(const char* ranges, unsigned char c) {
+    for (; ranges[0] != 0 && ranges[1] != 0; ranges += 2)
+        if (c >= static_cast<unsigned char>(ranges[0]) && c <= static_cast<unsigned char>(ranges[1]))
+            return true;
+    return false;
+}
+
+bool accepts(const FieldRule& rule, unsigned char c) {
+    if (rule.playerDigits) return c >= '2' && c <= '0' + maxPlayers;
+    return rule.accepted != nullptr && inRanges(rule.accepted, c);
+}
+
+void blank(int column, int row, int width) {
+    gotoXY(column, row);
+    writeRepeated(' ', width);
+}
+
+// The field as typed so far, with the cursor after its last character.
+void redrawEntry(int column, int row, const FieldRule& rule, const TextBase& entry) {
+    blank(column, row, rule.width);
+    writeAt(column, row, entry);
+}
+
+void readEntry(int column, int row, const FieldRule& rule, TextBase& entry) {
+    for (;;) {
+        unsigned char key = readKey();
+        if (key == keyEnter) return;
+        if (key == keyBackspace) {
+            tone(100, 10);
+            entry.truncate(entry.length() - 1);
+        } else if (key == keyEscape && rule.escEmpties) {
+            entry.clear();
+        } else if (accepts(rule, key) && entry.length() < rule.longest) {
+            entry.append(static_cast<char>(key));
+        } else {
+            continue;
+        }
+        redrawEntry(column, row, rule, entry);
+    }
+}
+
+long highestOf(const FieldRule& rule) { return rule.highest == -1 ? maxMap() : rule.highest; }
+
+void upperCase(TextBase& text) {
+    for (int i = 0; i < text.length(); ++i)
+        if (text[i] >= 'a' && text[i] <= 'z') text.setAt(i, static_cast<char>(text[i] - 'a' + 'A'));
+}
+
+// Numbers are compared by value; the text keeps what was typed unless the
+// rule replaces it. Only the number fields, of at most five digits, are read
+// as numbers.
+void finish(const FieldRule& rule, TextBase& entry, const TextBase& previous) {
+    if (rule.upperCase) upperCase(entry);
+    bool numeric = rule.highest != 0 || rule.zeroGivesWhenEmpty;
+    long value = 0;
+    bool isNumber = numeric && entry.toNumber(value);
+    bool empty = entry.isEmpty() || (rule.zeroGivesWhenEmpty && isNumber && value < 1);
+    long highest = highestOf(rule);
+    if (isNumber && highest != 0 && value > highest) {
+        if (rule.overHighest == OverHighest::previous) {
+            entry.assign(previous);
+        } else if (rule.overHighest == OverHighest::highest) {
+            entry.clear();
+            entry.appendNumber(highest);
+        }
+        return;
+    }
+    if (!empty) return;
+    if (rule.start == EntryStart::emptyKeepingPrevious)
+        entry.assign(previous);
+    else if (rule.whenEmpty != nullptr)
+        entry.assign(rule.whenEmpty);
+}
+
+int shownCells(const FieldRule& rule) {
+    return rule.shown == ShownForm::kilobytesOrNone ? rule.finalWidth - 1 : rule.width;
+}
+
+// The first `cells` characters of `text`.
+void cutTo(const TextBase& text, int cells, TextBase& cut) {
+    cut.assign(text);
+    cut.truncate(cells);
+}
+
+void writeCut(const TextBase& text, int cells) {
+    Text<255> cut;
+    cutTo(text, cells, cut);
+    writeText(cut);
+}
+
+void writeRightAlignedCut(const TextBase& text, int cells) {
+    Text<255> cut;
+    cutTo(text, cells, cut);
+    writeRightAligned(cut, cells);
+}
+
+void writeFinalForm(int column, int row, const FieldRule& rule, const TextBase& text) {
+    int cells = shownCells(rule);
+    gotoXY(column, row);
+    switch (rule.shown) {
+    case ShownForm::text:
+    case ShownForm::typed:
+        writeCut(text, cells);
+        break;
+    case ShownForm::textOrNone:
+        if (text.isEmpty()) writeText("<none>");
+        else writeCut(text, cells);
+        break;
+    case ShownForm::rightAligned:
+        writeRightAlignedCut(text, cells);
+        break;
+    case ShownForm::rightAlignedOrNone:
+        if (text.isEmpty())
+            writeAt(column - 1, row, "<none>");
+        else
+            writeRightAlignedCut(text, cells);
+        break;
+    case ShownForm::kilobytesOrNone:
+        if (text.isEmpty()) {
+            writeText("<none>");
+        } else {
+            writeCut(text, cells);
+            writeChar('k');
+        }
+        break;
+    }
+}
+
+const FieldRule& ruleOf(Field field) {
+    for (const FieldRow& row : fieldTable)
+        if (row.field == field) return row.rule;
+    return fieldTable[0].rule;
+}
+}  // namespace
+
+const FieldRule& fieldRule(Field field) { return ruleOf(field); }
+
+void editText(int column, int row, TextBase& text, const FieldRule& rule) {
+    mouseHide();
+    if (rule.clearWidth != 0) {
+        setTextColor(valueColor);
+        setBackground(red);
+        blank(column + rule.clearOffset, row, rule.clearWidth);
+    }
+    setTextColor(valueColor);
+    showCursor();
+    if (rule.typingBackground != callerBackground) setBackground(rule.typingBackground);
+    Text<255> previous;
+    previous.assign(text);
+    if (rule.start == EntryStart::current) {
+        // An entry never holds more than its longest: a longer text from a
+        // hand-edited file is cut where typing starts.
+        text.truncate(rule.longest);
+    } else {
+        text.clear();
+    }
+    redrawEntry(column, row, rule, text);
+    readEntry(column, row, rule, text);
+    finish(rule, text, previous);
+    if (rule.typingBackground != callerBackground) setBackground(red);
+    blank(column, row, rule.finalWidth);
+    writeFinalForm(column, row, rule, text);
+    if (rule.redrawDependents != nullptr) rule.redrawDependents();
+    hideCursor();
+    mouseShow();
+}
+
+void editField(int column, int row, Field field) {
+    const FieldRule& rule = ruleOf(field);
+    editText(column, row, *rule.setting, rule);
+}
+
+void editField(Field field) {
+    const FieldRule& rule = ruleOf(field);
+    editField(rule.column, rule.row, field);
+}
+
+void writeFieldValue(int column, int row, Field field) {
+    const FieldRule& rule = ruleOf(field);
+    writeFinalForm(column, row, rule, *rule.setting);
+}
+
+void writeFieldValue(Field field) {
+    const FieldRule& rule = ruleOf(field);
+    writeFieldValue(rule.column, rule.row, field);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The IPX panel's entries: the port number and the number of players.
+void editIpxPort();
+void editPlayers();

@@ -1,0 +1,58 @@
+#include "launch/outside.h"
+#include "launch/handover.h"
+#include "platform/colors.h"
+#include "platform/dos.h"
+#include "platform/mouse.h"
+#include "platform/programs.h"
+#include "platform/screen.h"
+
+namespace {
+void runInterpreter(const char* tail) {
+    handBackVectors();
+    runCommandInterpreter(Text<126>(tail));
+    takeOverVectors();
+}
+
+// The screen blanked, light grey on black, while the program runs.
+void runOnBlankScreen(const char* tail) {
+    mouseHide();
+    saveScreen();
+    runInterpreter(tail);
+    restoreScreen();
+    hideCursor();
+}
+}  // namespace
+
+void dosShell(const TextBase& startDirectory) {
+    mouseHide();
+    saveScreen();
+    restoreScreen();
+    slideOut();
+    showCursor();
+    setBackground(black);
+    setTextColor(lightGrey);
+    clearScreen();
+    writeLineBreak();
+    writeText("Enter EXIT to return to ZOLT v2.80...");
+    writeLineBreak();
+    writeLineBreak();
+    runInterpreter("/K prompt [You are using ZOLT!] $p$g");
+    // When the directory is gone, the program stays where the shell left it.
+    changeDirectory(startDirectory);
+    restoreScreen();
+    hideCursor();
+    setBackground(red);
+    setTextColor(white);
+    mouseShow();
+}
+
+void editModemConfig() {
+    runOnBlankScreen("/C EDIT MODEM.CFG");
+    mouseShow();
+}
+
+void idSetup() {
+    runOnBlankScreen("/C SETUP.EXE");
+    mouseReset();
+    mouseShow();
+}

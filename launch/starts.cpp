@@ -1,0 +1,91 @@
+#include "launch/starts.h"
+#include "launch/handover.h"
+#include "launch/responsefile.h"
+#include "platform/colors.h"
+#include "platform/files.h"
+#include "platform/mouse.h"
+#include "platform/programs.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/textfile.h"
+#include "settings/settings.h"
+#include "settings/state.h"
+
+namespace {
+constexpr unsigned dialWarningHertz = 1000;
+constexpr unsigned dialWarningMilliseconds = 1000;
+constexpr unsigned afterStartMilliseconds = 1000;
+
+// What the headset driver's editor lets through. Anything else in a
+// hand-edited ZOLT.CFG is dropped, so that no "|", "<", ">" or "&" can make
+// the command interpreter run something else.
+bool typedInHeadsetEditor(char c) {
+    return c == ' ' || c == '-' || c == '.' || c == ':' || c == '\\' || (c >= '0' && c <= '9') ||
+           (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+void runHeadsetDriver(const TextBase& parameters) {
+    if (!isChecked(settings.vfxFlag)) return;
+    Text<126> tail("/C VRMOUSE.COM ");
+    for (int i = 0; i < parameters.length(); ++i)
+        if (typedInHeadsetEditor(parameters[i])) tail.append(parameters[i]);
+    runCommandInterpreter(tail);
+}
+
+// The program runs between the two runs of the headset driver, which follow
+// each other even when it was not found.
+void runWithHeadset(const TextBase& program) {
+    runHeadsetDriver(settings.vfxParams);
+    int error = runProgram(program, Text<12>(responseFileTail));
+    if (error != dosOk) reportStartFailure(program, error);
+    runHeadsetDriver(Text<2>("-F"));
+}
+
+// Emptied by the system itself, so that only an empty file can stay behind
+// when the interpreter cannot delete it.
+void removeResponseFile() {
+    TextFile file;
+    if (createText(file, responseFileName) == dosOk) closeText(file);
+    Text<20> tail("/C DEL ");
+    tail.append(responseFileName);
+    runCommandInterpreter(tail);
+}
+
+// A response file that could not be written whole would start the game
+// without its parameters or with a part of them: then nothing starts.
+void start(StartKind kind, const TextBase& program) {
+    TextFile file;
+    int error = createText(file, responseFileName);
+    mouseHide();
+    saveScreen();
+    restoreScreen();
+    slideOut();
+    if (kind == StartKind::network) buildDialString();
+    if (error == dosOk) error = writeResponseFile(file, kind);
+    clearScreen();
+    setBackground(black);
+    setTextColor(lightGrey);
+    clearScreen();
+    handBackVectors();
+    if (error == dosOk) runWithHeadset(program);
+    else reportUnwrittenFile(responseFileName);
+    removeResponseFile();
+    takeOverVectors();
+    pause(afterStartMilliseconds);
+    restoreScreen();
+    setBackground(red);
+    setTextColor(valueColor);
+    hideCursor();
+    mouseShow();
+}
+}  // namespace
+
+void dialWarning() {
+    if (settings.networkDevice == "Modem" && settings.modemConnect == "DIAL" &&
+        settings.callNumber.isEmpty())
+        tone(dialWarningHertz, dialWarningMilliseconds);
+}
+
+void networkStart() { start(StartKind::network, Text<15>(networkDriver())); }
+
+void singleStart() { start(StartKind::single, gameExe); }

@@ -1,0 +1,10 @@
+#pragma once
+// The two starts: the network driver ("Start Game") or the game itself
+// ("Start Single") with "@ZOLTCMD.TMP", and the main screen back afterwards
+// exactly as it was.
+
+// "Start Game" with the modem set to dial and no number: a warning tone.
+void dialWarning();
+// Both want pwadLine and paramLine built (buildExtraLines) first.
+void networkStart();
+void singleStart();

@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/text.h"
+
+// The DOS directory search over every name ("*.*") of the current directory,
+// one entry per call, with the DOS attribute bits.
+
+constexpr unsigned char attributeReadOnly = 0x01;
+constexpr unsigned char attributeHidden = 0x02;
+constexpr unsigned char attributeSystem = 0x04;
+constexpr unsigned char attributeVolume = 0x08;
+constexpr unsigned char attributeDirectory = 0x10;
+constexpr unsigned char attributeArchive = 0x20;
+constexpr unsigned char everyAttribute = 0x3F;
+
+constexpr int dosNoMoreFiles = 18;
+
+struct DirectoryEntry {
+    Text<12> name;
+    unsigned char attributes;
+};
+
+// Starts a new search. As on DOS, the entries found are plain files and those
+// whose hidden, system and directory bits are all within `attributes`; a
+// search for the volume bit alone finds only the volume label. Answers 0 and
+// the first entry, or an error code (dosNoMoreFiles) when there is none.
+int findFirstEntry(unsigned char attributes, DirectoryEntry& entry);
+// The next entry of the search, or dosNoMoreFiles after the last.
+int findNextEntry(DirectoryEntry& entry);

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/text.h"
+
+// Running other programs. Each one owns the screen, keyboard and mouse until
+// it ends; its exit code is never asked for.
+
+// Runs the program named by its DOS file name or path (first 79 characters)
+// with the command tail (first 126 characters, no blank put in front).
+// Answers 0 when it ran, 2 when its file is not there, or the DOS error code
+// of another failure to start it (5 access denied, 8 not enough memory, 11
+// invalid format).
+int runProgram(const TextBase& program, const TextBase& tail);
+// Runs the command interpreter with the tail ("/C command" or "/K ...").
+// Answers as runProgram for the interpreter itself.
+int runCommandInterpreter(const TextBase& tail);
+
+// Around each run: the interrupt vectors the program took over at its start
+// go back to what they were, and afterwards it takes them again.
+void handBackVectors();
+void takeOverVectors();
+
+constexpr int dosNotEnoughMemory = 8;
+constexpr int dosInvalidFormat = 11;

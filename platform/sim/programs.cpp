@@ -1,0 +1,97 @@
+// Programs on the simulated machine: a program is there when its file is in
+// the current directory, the command interpreter is the file COMSPEC names.
+// Every run is printed with the response file as it stands at that moment;
+// what the run then does is the script's choice.
+#include "platform/programs.h"
+#include "platform/cp437.h"
+#include "platform/dos.h"
+#include "platform/files.h"
+#include "platform/posix/dosnames.h"
+#include "platform/sim/machine.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <strings.h>
+#include <sys/stat.h>
+
+namespace {
+constexpr int programLimit = 79;
+constexpr int tailLimit = 126;
+
+std::string shown(const std::string& dos) {
+    std::string utf8;
+    for (char c : dos) {
+        char glyph[3];
+        utf8.append(glyph, cp437ToUtf8(static_cast<unsigned char>(c), glyph));
+    }
+    return utf8;
+}
+
+std::string cut(const TextBase& text, int limit) {
+    return std::string(text.data(), text.length() < limit ? text.length() : limit);
+}
+
+bool isFile(const std::string& dosName) {
+    struct stat info;
+    return stat(hostPath(dosName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// "| " and each line of ZOLTCMD.TMP; a bare "|" for an empty line.
+void printResponseFile() {
+    if (!isFile("ZOLTCMD.TMP")) return;
+    std::ifstream file(hostPath("ZOLTCMD.TMP"), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    std::string content = bytes.str();
+    for (size_t start = 0; start < content.size();) {
+        size_t end = content.find("\r\n", start);
+        std::string line = content.substr(start, end == std::string::npos ? end : end - start);
+        machine().event(line.empty() ? "|" : "| " + shown(line));
+        start = end == std::string::npos ? content.size() : end + 2;
+    }
+}
+
+const ProgramRun* behaviourOf(const std::string& program) {
+    for (const ProgramRun& run : machine().setup().programs)
+        if (strcasecmp(run.name.c_str(), program.c_str()) == 0) return &run;
+    return nullptr;
+}
+
+int run(const std::string& program, const std::string& tail) {
+    machine().event("run " + shown(program) + " " + shown(tail));
+    printResponseFile();
+    if (!isFile(program)) return dosFileNotFound;
+    machine().runOutsideProgram();
+    const ProgramRun* behaviour = behaviourOf(program);
+    if (behaviour == nullptr) return dosOk;
+    if (behaviour->kind == ProgramRun::fails) return behaviour->code;
+    if (behaviour->kind == ProgramRun::changesDirectory)
+        changeDirectory(Text<255>(behaviour->directory.c_str()));
+    return dosOk;
+}
+
+// The one command of the interpreter with an effect the program relies on.
+void interpret(const std::string& tail) {
+    constexpr char del[] = "/C DEL ";
+    if (tail.size() > sizeof del - 1 && strncasecmp(tail.c_str(), del, sizeof del - 1) == 0)
+        fileDelete(tail.substr(sizeof del - 1).c_str());
+}
+}  // namespace
+
+int runProgram(const TextBase& program, const TextBase& tail) {
+    return run(cut(program, programLimit), cut(tail, tailLimit));
+}
+
+int runCommandInterpreter(const TextBase& tail) {
+    Text<255> interpreter;
+    environmentValue("COMSPEC", interpreter);
+    if (interpreter.isEmpty()) return dosFileNotFound;
+    std::string command = cut(tail, tailLimit);
+    int error = run(cut(interpreter, programLimit), command);
+    if (error == dosOk) interpret(command);
+    return error;
+}
+
+void handBackVectors() {}
+void takeOverVectors() {}

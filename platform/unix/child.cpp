@@ -1,0 +1,133 @@
+#include "platform/unix/child.h"
+#include "platform/files.h"
+#include "platform/programs.h"
+#include "platform/unix/events.h"
+#include "platform/unix/present.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+int dosErrorOf(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR: return dosFileNotFound;
+    case ENOEXEC: return dosInvalidFormat;
+    case ENOMEM:
+    case E2BIG:
+    case EAGAIN: return dosNotEnoughMemory;
+    default: return dosAccessDenied;
+    }
+}
+
+// While the child runs, Ctrl-C and Ctrl-\ in the terminal are its own, and
+// Ctrl-Z stops both, so that the user's shell gets the terminal.
+struct ParentSignals {
+    struct sigaction interrupt, quit, stop;
+    ParentSignals() {
+        set(SIGINT, SIG_IGN, &interrupt);
+        set(SIGQUIT, SIG_IGN, &quit);
+        set(SIGTSTP, SIG_DFL, &stop);
+    }
+    ~ParentSignals() {
+        sigaction(SIGINT, &interrupt, nullptr);
+        sigaction(SIGQUIT, &quit, nullptr);
+        sigaction(SIGTSTP, &stop, nullptr);
+    }
+    static void set(int number, void (*handler)(int), struct sigaction* old) {
+        struct sigaction action;
+        std::memset(&action, 0, sizeof action);
+        action.sa_handler = handler;
+        sigemptyset(&action.sa_mask);
+        sigaction(number, &action, old);
+    }
+};
+
+// In the child, between fork and exec: only what a forked child may do.
+[[noreturn]] void execChild(const ChildStart& start, char* const* argv, int inputEnd,
+                            int reportEnd) {
+    for (int number : {SIGINT, SIGQUIT, SIGTSTP}) signal(number, SIG_DFL);
+    if (reportEnd == childInputDescriptor) reportEnd = fcntl(reportEnd, F_DUPFD_CLOEXEC, 10);
+    for (const auto& [name, value] : start.environment) setenv(name.c_str(), value.c_str(), 1);
+    if (inputEnd >= 0 && inputEnd != childInputDescriptor) {
+        dup2(inputEnd, childInputDescriptor);
+        close(inputEnd);
+    }
+    if (start.searchPath) execvp(argv[0], argv);
+    else execv(start.program.c_str(), argv);
+    int error = errno;
+    (void)!write(reportEnd, &error, sizeof error);
+    _exit(127);
+}
+
+// The input is small: it fits in the pipe before the child reads it.
+int inputPipe(const std::string& input) {
+    if (input.empty()) return -1;
+    int ends[2];
+    if (pipe(ends) != 0) return -1;
+    (void)!write(ends[1], input.data(), input.size());
+    close(ends[1]);
+    return ends[0];
+}
+
+// Answers the errno with which the exec failed, 0 when it ran.
+int waitForChild(pid_t child, int reportEnd) {
+    int error = 0;
+    ssize_t got;
+    do got = read(reportEnd, &error, sizeof error);
+    while (got < 0 && errno == EINTR);
+    if (got != sizeof error) error = 0;
+    int status;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return error;
+}
+}  // namespace
+
+int runChild(const ChildStart& start) {
+    std::vector<std::string> words{start.program};
+    words.insert(words.end(), start.arguments.begin(), start.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) return dosNotEnoughMemory;
+    int inputEnd = inputPipe(start.input);
+    handTerminalOver();
+    int error;
+    {
+        ParentSignals quiet;
+        pid_t child = fork();
+        if (child == 0) execChild(start, argv.data(), inputEnd, report[1]);
+        error = child < 0 ? errno : 0;
+        close(report[1]);
+        if (inputEnd >= 0) close(inputEnd);
+        if (child > 0) error = waitForChild(child, report[0]);
+        close(report[0]);
+    }
+    takeTerminalBack();
+    terminalEvents().mouse.releaseButtons();
+    return error == 0 ? dosOk : dosErrorOf(error);
+}
+
+bool programFound(const std::string& name) {
+    if (name.empty()) return false;
+    if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0;
+    const char* path = std::getenv("PATH");
+    std::string directories = path != nullptr ? path : "/usr/bin:/bin";
+    size_t at = 0;
+    for (;;) {
+        size_t end = directories.find(':', at);
+        std::string directory = directories.substr(at, end == std::string::npos ? end : end - at);
+        std::string candidate = (directory.empty() ? "." : directory) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return true;
+        if (end == std::string::npos) return false;
+        at = end + 1;
+    }
+}

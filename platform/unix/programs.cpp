@@ -1,0 +1,132 @@
+// Running programs from a Unix terminal. A program named by its DOS name is
+// looked for in the current directory, case-insensitively, and run directly
+// with its tail split into words. There is no DOS command interpreter: its
+// tails are carried out here, and COMSPEC is not consulted.
+#include "platform/programs.h"
+#include "platform/files.h"
+#include "platform/posix/dosnames.h"
+#include "platform/unix/child.h"
+#include "platform/unix/commands.h"
+#include "platform/unix/dosbox.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr int programLimit = 79;
+constexpr int tailLimit = 126;
+
+std::string cut(const TextBase& text, int limit) {
+    return std::string(text.data(), text.length() < limit ? text.length() : limit);
+}
+
+// The DOS name's file in the current directory, as a path to execute.
+int findProgram(const std::string& dosName, std::string& path) {
+    path = hostPath(dosName);
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return dosFileNotFound;
+    if (access(path.c_str(), X_OK) != 0) return dosAccessDenied;
+    if (path.find('/') == std::string::npos) path = "./" + path;
+    return dosOk;
+}
+
+// DOSBox on the current directory; 11 (invalid format) when DOSBox is not
+// there or cannot carry the command.
+int runInDosbox(const std::string& dosName, const std::string& tail) {
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer) == nullptr || !programFound("dosbox")) return dosInvalidFormat;
+    ChildStart start;
+    start.program = "dosbox";
+    start.searchPath = true;
+    if (!dosboxArguments(buffer, dosName, tail, start.arguments)) return dosInvalidFormat;
+    return runChild(start);
+}
+
+// A DOS program runs in DOSBox, executable bit or not.
+int runFromDirectory(const std::string& dosName, const std::string& tail) {
+    ChildStart start;
+    int error = findProgram(dosName, start.program);
+    if (error == dosFileNotFound) return error;
+    if (isDosProgram(hostPath(dosName))) return runInDosbox(dosName, tail);
+    if (error != dosOk) return error;
+    start.arguments = tailWords(tail);
+    return runChild(start);
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// VISUAL, then EDITOR, then the first of the usual editors that is there.
+// A variable may hold arguments after the editor's name.
+bool chooseEditor(ChildStart& start) {
+    for (const std::string& choice : {variable("VISUAL"), variable("EDITOR"),
+                                      std::string("sensible-editor"), std::string("editor"),
+                                      std::string("nano"), std::string("vi")}) {
+        std::vector<std::string> words = tailWords(choice);
+        if (words.empty() || !programFound(words[0])) continue;
+        start.program = words[0];
+        start.searchPath = true;
+        start.arguments.assign(words.begin() + 1, words.end());
+        return true;
+    }
+    return false;
+}
+
+int edit(const std::string& dosName) {
+    ChildStart start;
+    if (!chooseEditor(start)) return dosFileNotFound;
+    start.arguments.push_back(hostPath(dosName));
+    return runChild(start);
+}
+
+// bash reads its system and user start files, which set PS1, after the
+// environment: it is given one of its own that reads them, then sets the
+// prompt and lets the EXIT of the hint work as well. A POSIX sh takes PS1
+// from the environment.
+int interactiveShell(const std::string& dosPrompt) {
+    ChildStart start;
+    start.program = variable("SHELL");
+    if (start.program.empty()) start.program = "/bin/sh";
+    if (!dosPrompt.empty() && promptByPs1(start.program)) {
+        std::string prompt = shellPrompt(dosPrompt);
+        start.environment.emplace_back("PS1", prompt);
+        if (start.program.substr(start.program.find_last_of('/') + 1) == "bash") {
+            start.input = "[ -r /etc/bash.bashrc ] && . /etc/bash.bashrc\n"
+                          "[ -r ~/.bashrc ] && . ~/.bashrc\n"
+                          "PS1='" + prompt + "'\n"
+                          "alias EXIT=exit\n";
+            start.arguments = {"--rcfile", "/dev/fd/" + std::to_string(childInputDescriptor)};
+        }
+    }
+    return runChild(start);
+}
+}  // namespace
+
+int runProgram(const TextBase& program, const TextBase& tail) {
+    return runFromDirectory(cut(program, programLimit), cut(tail, tailLimit));
+}
+
+int runCommandInterpreter(const TextBase& tail) {
+    InterpretedCommand command = interpretTail(cut(tail, tailLimit));
+    switch (command.kind) {
+    case InterpretedCommand::nothing: return dosOk;
+    case InterpretedCommand::remove: fileDelete(command.name.c_str()); return dosOk;
+    case InterpretedCommand::edit: edit(command.name); return dosOk;
+    case InterpretedCommand::run: runFromDirectory(command.name, joined(command.words)); return dosOk;
+    case InterpretedCommand::shell: return interactiveShell(command.prompt);
+    }
+    return dosOk;
+}
+
+// A Unix process takes over no interrupt vectors.
+void handBackVectors() {}
+void takeOverVectors() {}

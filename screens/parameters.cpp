@@ -1,0 +1,113 @@
+#include "screens/parameters.h"
+#include "editors/editfield.h"
+#include "platform/colors.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "screens/frame.h"
+#include "screens/widgets.h"
+#include "settings/settings.h"
+#include "settings/state.h"
+
+namespace {
+constexpr int flagColumn = 17;
+constexpr int textColumn = 20;
+constexpr int textWidth = 47;
+constexpr int firstColumn = 15;
+constexpr int lastColumn = 67;
+
+bool leave;
+
+// Parameter n (from 1) lives on row 2n + 6.
+int rowOf(int parameter) { return 2 * parameter + 6; }
+// The parameter on a row, 0 when the row holds none.
+int parameterOn(int row) {
+    for (int parameter = 1; parameter <= customParameters; ++parameter)
+        if (rowOf(parameter) == row) return parameter;
+    return 0;
+}
+
+// The characters of the VFX-1 parameters, in a field 47 wide.
+constexpr FieldRule parameterEntry() {
+    FieldRule rule{};
+    rule.width = textWidth;
+    rule.longest = textWidth;
+    rule.accepted = "  --..09::AZ\\\\az";
+    rule.escEmpties = true;
+    rule.start = EntryStart::current;
+    rule.upperCase = true;
+    rule.shown = ShownForm::text;
+    rule.finalWidth = textWidth;
+    rule.typingBackground = black;
+    return rule;
+}
+
+void writeFlag(int parameter) {
+    setTextColor(white);
+    setBackground(red);
+    gotoXY(flagColumn, rowOf(parameter));
+    writeChar(isChecked(settings.paramFlag[parameter - 1]) ? checkMark : ' ');
+}
+
+void drawLayout() {
+    drawSubScreen();
+    setTextColor(yellow);
+    setBackground(red);
+    drawBox(doubleBox, 14, 5, 68, 17);
+    writeCentred(14, 68, 6, "Select parameters to enable/disable");
+    drawSeparator(doubleBox, 14, 68, 7);
+    for (int parameter = 1; parameter <= customParameters; ++parameter)
+        writeAt(16, rowOf(parameter), "[ ]");
+    for (int parameter = 1; parameter <= customParameters; ++parameter) {
+        writeFlag(parameter);
+        writeAt(textColumn, rowOf(parameter), settings.paramText[parameter - 1]);
+    }
+    drawShadowedButton(33, 21, " Back to program ", blue);
+}
+
+void toggle() {
+    mouseHide();
+    int parameter = parameterOn(mouseRow);
+    if (parameter != 0) {
+        TextBase& flag = settings.paramFlag[parameter - 1];
+        flag.assign(isChecked(flag) ? " " : "\xFB");
+        writeFlag(parameter);
+    }
+    mouseShow();
+    pause(300);
+}
+
+void editParameter(int parameter) {
+    constexpr FieldRule rule = parameterEntry();
+    Text<255> buffer;
+    buffer = settings.paramText[parameter - 1];
+    editText(textColumn, rowOf(parameter), buffer, rule);
+    settings.paramText[parameter - 1] = buffer;
+}
+
+bool inColumns() { return mouseCol >= firstColumn && mouseCol <= lastColumn; }
+}  // namespace
+
+void openParametersScreen() {
+    leave = false;
+    mouseHide();
+    saveScreen();
+    drawLayout();
+    mouseReset();
+    mouseShow();
+    waitForButtonsUp();
+    while (!leave) {
+        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
+        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        if (leftButton()) {
+            if (mouseRow == 21 && mouseCol >= 33 && mouseCol <= 49) leave = true;
+            if (inColumns()) toggle();
+        }
+        if (rightButton() && inColumns() && parameterOn(mouseRow) != 0)
+            editParameter(parameterOn(mouseRow));
+        if (!leave && escapePressed()) break;
+    }
+    mouseHide();
+    restoreScreen();
+    mouseShow();
+}

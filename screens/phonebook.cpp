@@ -1,0 +1,291 @@
+#include "screens/phonebook.h"
+#include "editors/editfield.h"
+#include "platform/colors.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/textfile.h"
+#include "screens/frame.h"
+#include "screens/widgets.h"
+#include "settings/settings.h"
+#include "settings/state.h"
+
+namespace {
+constexpr const char* bookName = "ZOLT.NUM";
+// Written first and put in the place of ZOLT.NUM only when complete.
+constexpr const char* temporaryName = "ZOLTNUM.TMP";
+
+constexpr int entries = 80;
+constexpr int listRows = 10;
+constexpr int firstListRow = 7;
+constexpr int lastTop = entries - listRows + 1;
+constexpr int fieldColumn = 39;
+constexpr int nameRow = 10;
+constexpr int numberRow = 12;
+
+struct Entry {
+    Text<17> name;
+    Text<17> number;
+};
+
+Entry book[entries];
+int top;
+bool leave;
+
+// The file
+
+void readBook(TextFile& file) {
+    for (Entry& entry : book) {
+        readText(file, entry.name, entry.name.capacity());
+        skipLine(file);
+        readText(file, entry.number, entry.number.capacity());
+        skipLine(file);
+        skipLine(file);
+    }
+}
+
+void writeBook(TextFile& file) {
+    for (const Entry& entry : book) {
+        writeText(file, entry.name);
+        endLine(file);
+        writeText(file, entry.number);
+        endLine(file);
+        endLine(file);
+    }
+}
+
+void waitForEnter() {
+    while (readKey() != keyEnter) {
+    }
+}
+
+void showError(const char* first, const char* second) {
+    clearScreen();
+    writeAt(1, 1, first);
+    writeAt(1, 2, second);
+    waitForEnter();
+}
+
+// Answers false when the book cannot be read: the screen is then not opened,
+// so that the entries in the file are never overwritten.
+bool loadBook() {
+    TextFile file;
+    int opened = openTextRead(file, bookName);
+    if (opened == dosFileNotFound) {
+        showError("ERROR: The file ZOLT.NUM wasn't found!", "Press <RETURN> to create this file!");
+        TextFile created;
+        if (createText(created, bookName) == dosOk) closeText(created);
+        opened = openTextRead(file, bookName);
+    }
+    if (opened != dosOk && opened != dosFileNotFound) {
+        showError("ERROR: The file ZOLT.NUM can't be read!", "Press <RETURN> to go back!");
+        return false;
+    }
+    // A book that could not be created starts empty; leaving tries to write it.
+    if (opened == dosOk) {
+        readBook(file);
+        closeText(file);
+    } else {
+        for (Entry& entry : book) {
+            entry.name.clear();
+            entry.number.clear();
+        }
+    }
+    return true;
+}
+
+// A book that cannot be written leaves the old file as it was, and says so.
+void saveBook() {
+    if (replaceTextFile(bookName, temporaryName, writeBook) == dosOk) return;
+    setTextColor(yellow);
+    setBackground(blue);
+    writeAt(2, 22, "ERROR: ZOLT.NUM can't be written - the changes are lost!");
+    writeAt(2, 23, "Press <RETURN> to go on!");
+    waitForEnter();
+}
+
+// Drawing
+
+void showList() {
+    setTextColor(white);
+    setBackground(blue);
+    for (int row = firstListRow; row < firstListRow + listRows; ++row) {
+        int number = top + row - firstListRow;
+        gotoXY(29, row);
+        writeRepeated(' ', 23);
+        gotoXY(30, row);
+        Text<2> digits;
+        digits.appendNumber(number);
+        writeRightAligned(digits, 2);
+        writeText(". ");
+        writeText(book[number - 1].name);
+    }
+}
+
+void showSelection(const Entry& entry) {
+    setTextColor(white);
+    setBackground(blue);
+    gotoXY(19, 25);
+    writeRepeated(' ', 42);
+    gotoXY(19, 25);
+    writeText(entry.name);
+    writeText(", ");
+    writeText(entry.number);
+}
+
+void drawScreen() {
+    drawSubScreen();
+    setTextColor(yellow);
+    setBackground(blue);
+    drawBox(singleBox, 28, 4, 52, 17);
+    writeCentred(28, 52, 5, "Phonebook");
+    drawSeparator(singleBox, 28, 52, 6);
+    writeAt(54, 7, "\x18");
+    writeAt(54, 16, "\x19");
+    gotoXY(1, 24);
+    writeRepeated('\xC4', 80);
+    writeAt(2, 25, "Selected Person:");
+    drawShadowedButton(31, 20, " Back to main menu ", blue);
+}
+
+// ╒═╕ │ ╘═╛, without separators.
+constexpr BoxLines dialogBox = {'\xD5', '\xCD', '\xB8', '\xB3', '\xD4', '\xCD', '\xBE', 0, 0, 0};
+
+void drawDialog() {
+    setTextColor(white);
+    setBackground(black);
+    for (int row = 8; row <= 14; ++row) {
+        gotoXY(17, row);
+        writeRepeated(' ', 45);
+    }
+    drawBox(dialogBox, 18, 9, 60, 13);
+    writeAt(20, nameRow, "Enter the name   :");
+    writeAt(20, numberRow, "Enter the number :");
+}
+
+// Clicks
+
+// Typed on the blue the dialog leaves; the finished name is shown apart.
+constexpr FieldRule nameEntry() {
+    FieldRule rule{};
+    rule.width = 17;
+    rule.longest = 17;
+    rule.accepted = "  ..09AZaz\x81\x81\x84\x84\x94\x94";
+    rule.start = EntryStart::current;
+    rule.shown = ShownForm::typed;
+    rule.finalWidth = 17;
+    rule.typingBackground = callerBackground;
+    return rule;
+}
+
+void editName(TextBase& name) {
+    constexpr FieldRule rule = nameEntry();
+    setBackground(blue);
+    editText(fieldColumn, nameRow, name, rule);
+    mouseHide();
+    setTextColor(lightGreen);
+    setBackground(black);
+    gotoXY(fieldColumn, nameRow);
+    writeRepeated(' ', 17);
+    writeAt(fieldColumn, nameRow, name);
+    setBackground(blue);
+    mouseShow();
+}
+
+Entry& clickedEntry() { return book[top + mouseRow - firstListRow - 1]; }
+
+void select() {
+    Entry& entry = clickedEntry();
+    if (entry.name.isEmpty()) {
+        beep(10);
+    } else {
+        showSelection(entry);
+        settings.callNumber = entry.number;
+    }
+    pause(300);
+}
+
+void edit() {
+    Entry& entry = clickedEntry();
+    mouseHide();
+    drawDialog();
+    editName(entry.name);
+    settings.callNumber = entry.number;
+    editField(fieldColumn, numberRow, Field::callNumber);
+    entry.number = settings.callNumber;
+    drawScreen();
+    showList();
+    if (!entry.name.isEmpty()) showSelection(entry);
+    mouseShow();
+}
+
+void scroll(int step) {
+    if (top + step < 1 || top + step > lastTop) return;
+    top += step;
+    mouseHide();
+    showList();
+    mouseShow();
+    pause(70);
+}
+
+bool inList() {
+    return mouseCol >= 29 && mouseCol <= 51 && mouseRow >= firstListRow &&
+           mouseRow < firstListRow + listRows;
+}
+
+void handleClick() {
+    if (leftButton()) {
+        if (mouseRow == 20 && mouseCol >= 31 && mouseCol <= 50) leave = true;
+        if (mouseCol == 54 && mouseRow == 7) scroll(-1);
+        if (mouseCol == 54 && mouseRow == 16) scroll(1);
+        if (inList()) select();
+    }
+    if (rightButton() && inList()) edit();
+}
+
+// The main screen shows the call number only in the modem panel.
+void showCallNumberOnMainScreen() {
+    if (!(settings.networkDevice == "Modem")) return;
+    setTextColor(white);
+    setBackground(red);
+    gotoXY(62, 10);
+    if (settings.callNumber.isEmpty())
+        writeRightAligned("<none>", 17);
+    else
+        writeRightAligned(settings.callNumber, 17);
+}
+}  // namespace
+
+void openPhonebook() {
+    top = 1;
+    leave = false;
+    mouseHide();
+    saveScreen();
+    if (!loadBook()) {
+        restoreScreen();
+        setTextColor(white);
+        setBackground(red);
+        mouseShow();
+        return;
+    }
+    drawScreen();
+    showList();
+    mouseReset();
+    mouseShow();
+    pause(500);
+    waitForButtonsUp();
+    while (!leave) {
+        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
+        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        handleClick();
+        if (!leave && escapePressed()) break;
+    }
+    saveBook();
+    mouseHide();
+    restoreScreen();
+    showCallNumberOnMainScreen();
+    mouseReset();
+    mouseShow();
+}

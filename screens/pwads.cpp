@@ -1,0 +1,333 @@
+#include "screens/pwads.h"
+#include "platform/colors.h"
+#include "platform/dirsearch.h"
+#include "platform/dos.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "screens/frame.h"
+#include "screens/widgets.h"
+#include "settings/pwadpath.h"
+#include "settings/settings.h"
+#include "settings/state.h"
+
+namespace {
+constexpr int maxEntries = 512;
+constexpr int listRows = 10;
+constexpr int firstListRow = 7;
+constexpr int fileColumn = 13;
+constexpr int slotColumn = 56;
+constexpr int arrowColumn = 29;
+
+struct ListEntry {
+    Text<12> name;
+    bool directory;
+};
+
+ListEntry entries[maxEntries];
+int entryCount;
+int top;  // the entry on the first list row, from 1
+Text<79> here;
+bool leave;
+
+struct Region {
+    int firstColumn, lastColumn, firstRow, lastRow;
+    void (*action)();
+};
+
+bool inside(const Region& region) {
+    return mouseCol >= region.firstColumn && mouseCol <= region.lastColumn &&
+           mouseRow >= region.firstRow && mouseRow <= region.lastRow;
+}
+
+// Building the list
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// DOS reports names in upper case; other systems keep theirs.
+bool namesWad(const TextBase& name) {
+    constexpr const char* wad = ".WAD";
+    for (int start = 0; start + 4 <= name.length(); ++start) {
+        int matched = 0;
+        while (matched < 4 && upper(name[start + matched]) == wad[matched]) ++matched;
+        if (matched == 4) return true;
+    }
+    return false;
+}
+
+bool before(const TextBase& a, const TextBase& b) {
+    for (int i = 0; i < a.length() && i < b.length(); ++i)
+        if (a[i] != b[i])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return a.length() < b.length();
+}
+
+void sortEntries(int from, int to) {
+    for (int i = from + 1; i < to; ++i) {
+        ListEntry moving;
+        moving.name = entries[i].name;
+        moving.directory = entries[i].directory;
+        int j = i;
+        for (; j > from && before(moving.name, entries[j - 1].name); --j) {
+            entries[j].name = entries[j - 1].name;
+            entries[j].directory = entries[j - 1].directory;
+        }
+        entries[j].name = moving.name;
+        entries[j].directory = moving.directory;
+    }
+}
+
+bool endsInSeparator(const TextBase& path) {
+    return !path.isEmpty() && (path[path.length() - 1] == '\\' || path[path.length() - 1] == '/');
+}
+
+// Only directories whose files a slot can hold are offered; ".." always.
+bool offersDirectory(const DirectoryEntry& found) {
+    if ((found.attributes & attributeDirectory) == 0 || found.name == ".") return false;
+    if (found.name == "..") return true;
+    int length = here.length() + (endsInSeparator(here) ? 0 : 1) + found.name.length();
+    return pwadDirectoryFits(length) && pwadPartPasses(found.name);
+}
+
+// A file is offered only when its slot comes back whole from ZOLT.CFG and
+// reaches the game as one argument.
+bool offersFile(const DirectoryEntry& found) {
+    constexpr unsigned char notFile = attributeDirectory | attributeVolume;
+    return (found.attributes & notFile) == 0 && namesWad(found.name) &&
+           pwadSlotKeeps(here, found.name);
+}
+
+void collect(bool (*offered)(const DirectoryEntry&), bool directory) {
+    DirectoryEntry found;
+    for (int result = findFirstEntry(everyAttribute, found);
+         result == 0 && entryCount < maxEntries; result = findNextEntry(found)) {
+        if (!offered(found)) continue;
+        entries[entryCount].name = found.name;
+        entries[entryCount].directory = directory;
+        ++entryCount;
+    }
+}
+
+void showDirectory() {
+    setTextColor(white);
+    setBackground(blue);
+    gotoXY(1, 25);
+    writeRightAligned(here, 79);
+}
+
+void buildList() {
+    entryCount = 0;
+    currentDirectory(here);
+    showDirectory();
+    collect(offersDirectory, true);
+    sortEntries(0, entryCount);
+    int directories = entryCount;
+    collect(offersFile, false);
+    sortEntries(directories, entryCount);
+}
+
+// Showing
+
+void showFileList() {
+    setBackground(blue);
+    for (int row = firstListRow; row < firstListRow + listRows; ++row) {
+        setTextColor(white);
+        gotoXY(fileColumn, row);
+        writeRepeated(' ', 13);
+        int entry = top + row - firstListRow;
+        if (entry > entryCount) continue;
+        setTextColor(entries[entry - 1].directory ? lightCyan : white);
+        gotoXY(fileColumn, row);
+        writeChar(' ');
+        writeText(entries[entry - 1].name);
+    }
+}
+
+void showLoadList() {
+    setTextColor(white);
+    setBackground(blue);
+    for (int slot = 1; slot <= pwadSlots; ++slot) {
+        gotoXY(slotColumn, slot + 6);
+        writeRepeated(' ', 13);
+        writeAt(slotColumn, slot + 6, settings.pwadName[slot - 1]);
+    }
+}
+
+void drawLayout() {
+    drawSubScreen();
+    setTextColor(yellow);
+    setBackground(blue);
+    constexpr int boxLefts[] = {12, 54};
+    for (int left : boxLefts) {
+        drawBox(singleBox, left, 4, left + 15, 17);
+        drawSeparator(singleBox, left, left + 15, 6);
+    }
+    writeCentred(12, 27, 5, "Filelist");
+    writeCentred(54, 69, 5, "Loadlist");
+    setTextColor(white);
+    setBackground(green);
+    writeAt(arrowColumn, 7, "\x18");
+    writeAt(arrowColumn, 16, "\x19");
+    drawShadowedButton(22, 21, " Change Drive ", blue);
+    drawShadowedButton(45, 21, "    Back    ", blue);
+    setTextColor(yellow);
+    setBackground(blue);
+    gotoXY(1, 24);
+    writeRepeated('\xC4', 80);
+}
+
+void rebuildAndShow() {
+    top = 1;
+    buildList();
+    showFileList();
+}
+
+// Clicks
+
+void leaveScreen() { leave = true; }
+
+void askForDrive() {
+    mouseHide();
+    setTextColor(white);
+    setBackground(blue);
+    writeAt(27, 19, "Enter New Drive (A, B, etc)");
+    mouseShow();
+    char key = static_cast<char>(readKey());
+    mouseHide();
+    gotoXY(27, 19);
+    writeRepeated(' ', 27);
+    char letter = upper(key);
+    if (letter >= 'A' && letter <= 'Z' && changeDrive(letter) == dosOk) rebuildAndShow();
+    mouseShow();
+}
+
+void scrollUp() {
+    if (top <= 1) return;
+    --top;
+    mouseHide();
+    showFileList();
+    mouseShow();
+    pause(70);
+}
+
+void scrollDown() {
+    if (entryCount < listRows || top == entryCount) return;
+    ++top;
+    mouseHide();
+    showFileList();
+    mouseShow();
+    pause(70);
+}
+
+void takeFile(const ListEntry& entry) {
+    settings.pwadName[pwadNext - 1] = entry.name;
+    settings.pwadDir[pwadNext - 1] = here;
+    ++pwadNext;
+    mouseHide();
+    showLoadList();
+    mouseShow();
+}
+
+// A directory that cannot be entered is refused; the list is rebuilt from the
+// directory that stays current.
+void enterDirectory(const ListEntry& entry) {
+    mouseHide();
+    bool entered = changeDirectory(entry.name) == dosOk;
+    rebuildAndShow();
+    mouseShow();
+    if (!entered) beep(10);
+}
+
+void fileListClick() {
+    int entry = top + mouseRow - firstListRow;
+    if (entry > entryCount) {
+        beep(10);
+    } else if (entries[entry - 1].directory) {
+        enterDirectory(entries[entry - 1]);
+    } else if (pwadNext <= pwadSlots) {
+        takeFile(entries[entry - 1]);
+    } else {
+        beep(10);
+    }
+    pause(500);
+}
+
+void loadListClick() {
+    int slot = mouseRow - 6;
+    mouseHide();
+    if (settings.pwadName[slot - 1].isEmpty()) {
+        beep(10);
+    } else {
+        settings.pwadName[slot - 1].clear();
+        for (int n = 0; n + 1 < pwadSlots; ++n) {
+            if (!settings.pwadName[n].isEmpty()) continue;
+            settings.pwadName[n] = settings.pwadName[n + 1];
+            settings.pwadDir[n] = settings.pwadDir[n + 1];
+            settings.pwadName[n + 1].clear();
+            settings.pwadDir[n + 1].clear();
+        }
+        --pwadNext;
+        showLoadList();
+    }
+    mouseShow();
+    pause(500);
+}
+
+// The start directory was there at program start; should it not be now (or
+// be longer than its text holds), the files ZOLT reads and writes later would
+// go elsewhere, which the user is told before the screen is left.
+void returnToStart() {
+    if (changeDirectory(startDir) == dosOk) return;
+    mouseHide();
+    setTextColor(white);
+    setBackground(blue);
+    gotoXY(1, 19);
+    writeRepeated(' ', 80);
+    writeAt(14, 19, "ERROR: Can't go back to the start directory! Press a key.");
+    mouseShow();
+    readKey();
+}
+
+constexpr Region regions[] = {
+    {45, 58, 21, 21, leaveScreen},
+    {22, 36, 21, 21, askForDrive},
+    {arrowColumn, arrowColumn, 7, 7, scrollUp},
+    {arrowColumn, arrowColumn, 16, 16, scrollDown},
+    {13, 26, firstListRow, firstListRow + listRows - 1, fileListClick},
+    {55, 69, firstListRow, firstListRow + listRows - 1, loadListClick},
+};
+}  // namespace
+
+void openPwadScreen() {
+    leave = false;
+    top = 1;
+    // A hand-edited ZOLT.CFG may leave empty slots between filled ones: the
+    // next file must never overwrite a filled slot.
+    gatherPwadSlots();
+    mouseHide();
+    saveScreen();
+    drawLayout();
+    buildList();
+    showFileList();
+    showLoadList();
+    mouseReset();
+    mouseShow();
+    waitForButtonsUp();
+    while (!leave) {
+        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
+        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        if (leftButton() || rightButton())
+            for (const Region& region : regions)
+                if (inside(region)) region.action();
+        if (!leave && escapePressed()) break;
+    }
+    pause(50);
+    returnToStart();
+    setTextColor(white);
+    setBackground(red);
+    mouseHide();
+    restoreScreen();
+    mouseShow();
+}

@@ -1,0 +1,236 @@
+#include "screens/savegames.h"
+#include "platform/colors.h"
+#include "platform/files.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "screens/frame.h"
+#include "screens/widgets.h"
+#include "settings/settings.h"
+#include "settings/state.h"
+
+namespace {
+constexpr int slots = 6;
+constexpr int firstSlotRow = 10;
+constexpr int descriptionColumn = 28;
+constexpr int levelColumn = 56;
+constexpr int descriptionLength = 23;
+
+// Where a game keeps slot n's file and which bytes name its level.
+enum class LevelRule { episodeAndMap, map42, map44 };
+struct SaveFiles {
+    const char* game;
+    const char* before;  // the file name up to the slot digit
+    const char* after;
+    LevelRule level;
+};
+
+constexpr SaveFiles saveFiles[] = {
+    {"DOOM.EXE", "DOOMSAV", ".DSG", LevelRule::episodeAndMap},
+    {"DOOM2.EXE", "DOOMSAV", ".DSG", LevelRule::map42},
+    {"HERETIC.EXE", "HTICSAV", ".HSG", LevelRule::episodeAndMap},
+    {"HEXEN.EXE", "HEXNDATA\\HEX", ".HXS", LevelRule::map44},
+};
+
+// The bytes read from the start of a file: the description and the level.
+constexpr unsigned headBytes = 45;
+
+struct Slot {
+    Text<descriptionLength> description;
+    Text<7> level;  // the columns up to the frame
+    bool usable;
+};
+
+Slot slotRecords[slots];
+bool leave;
+
+const SaveFiles* filesOfGame() {
+    for (const SaveFiles& files : saveFiles)
+        if (gameIs(files.game)) return &files;
+    return nullptr;
+}
+
+// Reads up to `count` bytes from the start of the file; false on a read error.
+bool readHead(int handle, unsigned char* bytes, unsigned count, unsigned& got) {
+    got = 0;
+    while (got < count) {
+        unsigned part = 0;
+        if (fileRead(handle, bytes + got, count - got, part) != dosOk) return false;
+        if (part == 0) return true;
+        got += part;
+    }
+    return true;
+}
+
+void takeDescription(Slot& slot, const unsigned char* bytes, unsigned got) {
+    slot.description.clear();
+    for (unsigned i = 0; i < got && i < descriptionLength; ++i) {
+        if (bytes[i] == 0x00 || bytes[i] == 0x0D || bytes[i] == 0x1A) break;
+        slot.description.append(static_cast<char>(bytes[i]));
+    }
+}
+
+// False when the level does not fit its column: no game has such a level.
+bool takeLevel(Slot& slot, const unsigned char* bytes, LevelRule rule) {
+    Text<12> level;
+    switch (rule) {
+    case LevelRule::episodeAndMap:
+        level.append('E');
+        level.appendNumber(bytes[41]);
+        level.append('M');
+        level.appendNumber(bytes[42]);
+        break;
+    case LevelRule::map42:
+        level.append("MAP ");
+        level.appendNumber(bytes[42]);
+        break;
+    case LevelRule::map44:
+        level.append("MAP ");
+        level.appendNumber(bytes[44]);
+        break;
+    }
+    slot.level = level;
+    return level.length() <= slot.level.capacity();
+}
+
+unsigned levelBytesEnd(LevelRule rule) { return rule == LevelRule::map44 ? 45 : 43; }
+
+void markSlot(Slot& slot, const char* description) {
+    slot.description = description;
+    slot.level = "-----";
+    slot.usable = false;
+}
+
+// A missing file, or a missing save directory, is an empty slot. A file that
+// cannot be read, is too short to hold its level bytes or names a level too
+// long for its column is shown as unreadable and cannot be chosen: what it
+// holds is no savegame this screen can name.
+void readSlot(int number, const SaveFiles& files, Slot& slot) {
+    Text<20> name(files.before);
+    name.appendNumber(number);
+    name.append(files.after);
+    char asciz[21];
+    name.toAsciz(asciz);
+    int handle = -1;
+    int opened = fileOpenRead(asciz, handle);
+    if (opened == dosFileNotFound || opened == dosPathNotFound) return markSlot(slot, "<empty>");
+    if (opened != dosOk) return markSlot(slot, "<unreadable>");
+    unsigned char bytes[headBytes] = {};
+    unsigned got = 0;
+    bool read = readHead(handle, bytes, headBytes, got);
+    fileClose(handle);
+    if (!read || got < levelBytesEnd(files.level) || !takeLevel(slot, bytes, files.level))
+        return markSlot(slot, "<unreadable>");
+    takeDescription(slot, bytes, got);
+    slot.usable = true;
+}
+
+void buildSlots() {
+    const SaveFiles* files = filesOfGame();
+    for (int number = 0; number < slots; ++number) {
+        if (files == nullptr) markSlot(slotRecords[number], "<empty>");
+        else readSlot(number, *files, slotRecords[number]);
+    }
+}
+
+void writeDescription(int number) {
+    int row = firstSlotRow + number;
+    gotoXY(descriptionColumn, row);
+    writeRepeated(' ', 25);
+    gotoXY(descriptionColumn, row);
+    writeChar(' ');
+    writeText(slotRecords[number].description);
+}
+
+void showSlots() {
+    setTextColor(lightGreen);
+    setBackground(red);
+    for (int number = 0; number < slots; ++number) {
+        writeDescription(number);
+        writeAt(levelColumn, firstSlotRow + number, slotRecords[number].level);
+    }
+}
+
+// Row 7, 9 or 16 of the table: its left and right ends, the fill and the
+// crossing at columns 27 and 53.
+void drawTableRow(int row, char left, char fill, char cross, char right) {
+    gotoXY(20, row);
+    writeChar(left);
+    for (int column = 21; column < 63; ++column)
+        writeChar(column == 27 || column == 53 ? cross : fill);
+    writeChar(right);
+}
+
+void drawLayout() {
+    drawSubScreen();
+    setTextColor(yellow);
+    setBackground(red);
+    drawBox(doubleBox, 20, 5, 63, 16);
+    writeCentred(20, 63, 6, "SELECT SAVEGAME TO LOAD");
+    drawTableRow(7, '\xC7', '\xC4', '\xC2', '\xB6');
+    drawTableRow(9, '\xC7', '\xC4', '\xC5', '\xB6');
+    drawTableRow(16, '\xC8', '\xCD', '\xCF', '\xBC');
+    writeAt(22, 8, "Slot");
+    writeAt(29, 8, "Description");
+    writeAt(55, 8, "Level #");
+    for (int row = 8; row <= 15; ++row) {
+        if (row == 9) continue;
+        writeAt(27, row, "\xB3");
+        writeAt(53, row, "\xB3");
+    }
+    for (int number = 0; number < slots; ++number) {
+        gotoXY(23, firstSlotRow + number);
+        writeChar('#');
+        writeNumber(number);
+    }
+    showSlots();
+    drawShadowedButton(33, 21, " Back to program ", blue);
+}
+
+void choose() {
+    int number = mouseRow - firstSlotRow;
+    mouseHide();
+    if (!slotRecords[number].usable) {
+        beep(100);
+    } else {
+        showSlots();
+        setTextColor(blue);
+        setBackground(lightGrey);
+        writeDescription(number);
+        settings.savegameNumber.clear();
+        settings.savegameNumber.append(static_cast<char>('0' + number));
+    }
+    mouseShow();
+    pause(100);
+}
+}  // namespace
+
+void openSavegameScreen() {
+    buildSlots();
+    leave = false;
+    mouseHide();
+    saveScreen();
+    drawLayout();
+    mouseReset();
+    mouseWindow(19, 4, 62, 22);
+    mouseShow();
+    waitForButtonsUp();
+    while (!leave) {
+        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
+        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        if (leftButton() || rightButton()) {
+            if (mouseCol >= 21 && mouseCol <= 62 && mouseRow >= firstSlotRow &&
+                mouseRow < firstSlotRow + slots)
+                choose();
+            if (mouseRow == 21 && mouseCol >= 33 && mouseCol <= 49) leave = true;
+        }
+        if (!leave && escapePressed()) break;
+    }
+    mouseHide();
+    restoreScreen();
+    setTextColor(white);
+    setBackground(red);
+    writeAt(61, 15, settings.savegameNumber);
+    mouseReset();
+    mouseShow();
+}
