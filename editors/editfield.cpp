@@ -134,7 +134,7 @@ bool inRanges(const char* ranges, unsigned char c) {
 
 bool accepts(const FieldRule& rule, unsigned char c) {
     if (rule.playerDigits) return c >= '2' && c <= '0' + maxPlayers;
-    return inRanges(rule.accepted, c);
+    return rule.accepted != nullptr && inRanges(rule.accepted, c);
 }
 
 void blank(int column, int row, int width) {
@@ -157,7 +157,7 @@ void readEntry(int column, int row, const FieldRule& rule, TextBase& entry) {
             entry.truncate(entry.length() - 1);
         } else if (key == keyEscape && rule.escEmpties) {
             entry.clear();
-        } else if (key != 0 && accepts(rule, key) && entry.length() < rule.longest) {
+        } else if (accepts(rule, key) && entry.length() < rule.longest) {
             entry.append(static_cast<char>(key));
         } else {
             continue;
@@ -174,11 +174,13 @@ void upperCase(TextBase& text) {
 }
 
 // Numbers are compared by value; the text keeps what was typed unless the
-// rule replaces it.
+// rule replaces it. Only the number fields, of at most five digits, are read
+// as numbers.
 void finish(const FieldRule& rule, TextBase& entry, const TextBase& previous) {
     if (rule.upperCase) upperCase(entry);
+    bool numeric = rule.highest != 0 || rule.zeroGivesWhenEmpty;
     long value = 0;
-    bool isNumber = entry.toNumber(value);
+    bool isNumber = numeric && entry.toNumber(value);
     bool empty = entry.isEmpty() || (rule.zeroGivesWhenEmpty && isNumber && value < 1);
     long highest = highestOf(rule);
     if (isNumber && highest != 0 && value > highest) {

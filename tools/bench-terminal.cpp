@@ -5,7 +5,8 @@
 // (the status screen out, the main screen in, the main screen out, the
 // closing screen in, each with the screen drawn at its start); how long the
 // start takes until the main screen is complete and Esc until the end; and the
-// bytes of one page switch and of one full repaint.
+// bytes of one page switch and of one full repaint. The last row is 24-bit
+// colours on a terminal that takes in 50 KB a second, as over a slow network.
 //
 // The goals: fewer than 5 wake-ups a second when idle; a fade in 24-bit
 // colours under 120 KB; in basic colours, where a fade cannot be shown, the
@@ -65,16 +66,22 @@ double since(const Run& run) {
     return std::chrono::duration<double>(Clock::now() - run.started).count();
 }
 
+// The terminal takes in at most this many bytes a second; 0 for no limit.
+long terminalRate = 0;
+
 // Reads until the program has written nothing for `quiet` or has ended.
 std::vector<Chunk> drain(const Run& run, std::chrono::milliseconds quiet) {
     std::vector<Chunk> chunks;
     char buffer[65536];
+    constexpr int slice = 10;  // milliseconds
+    size_t room = terminalRate > 0 ? static_cast<size_t>(terminalRate * slice / 1000) : sizeof buffer;
     for (;;) {
         pollfd watched{run.terminal, POLLIN, 0};
         if (poll(&watched, 1, static_cast<int>(quiet.count())) <= 0) return chunks;
-        ssize_t got = read(run.terminal, buffer, sizeof buffer);
+        ssize_t got = read(run.terminal, buffer, room);
         if (got <= 0) return chunks;
         chunks.push_back({since(run), got});
+        if (terminalRate > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
     }
 }
 
@@ -116,7 +123,7 @@ void send(const Run& run, const std::string& bytes) {
 }
 
 void measure(const std::string& zolt, const fs::path& directory, const char* colors,
-             int seconds) {
+             const char* label, int seconds) {
     Run run = start(zolt, directory, colors);
     std::vector<Chunk> starting = drain(run, std::chrono::milliseconds(1500));
     double fadesFrom = pauseEnd(starting);
@@ -149,8 +156,8 @@ void measure(const std::string& zolt, const fs::path& directory, const char* col
     int status = 0;
     waitpid(run.pid, &status, 0);
     close(run.terminal);
-    std::printf("| %-9s | %8.1f | %6.2f | %8ld | %8ld | %8ld | %8ld | %6.2f | %6.2f | %6ld | %6ld | %4d |\n",
-                colors, wakeUps, idle, statusOut, mainIn, mainOut, closingIn, answers, ended,
+    std::printf("| %-11s | %8.1f | %6.2f | %8ld | %8ld | %8ld | %8ld | %6.2f | %6.2f | %6ld | %6ld | %4d |\n",
+                label, wakeUps, idle, statusOut, mainIn, mainOut, closingIn, answers, ended,
                 pageSwitch, repaint, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 }  // namespace
@@ -168,14 +175,25 @@ int main(int argc, char** argv) {
     std::printf("idle: wake-ups a second and CPU %% over %d s; fades: bytes written by each; "
                 "start: seconds until the main screen is complete; end: seconds from Esc to the end\n\n",
                 seconds);
-    std::printf("| colours   | wake-ups | CPU %%  | status   | main in  | main out | closing  | start  "
+    std::printf("| colours     | wake-ups | CPU %%  | status   | main in  | main out | closing  | start  "
                 "| end    | page   | repaint | exit |\n");
-    std::printf("|-----------|----------|--------|----------|----------|----------|----------|--------"
+    std::printf("|-------------|----------|--------|----------|----------|----------|----------|--------"
                 "|--------|--------|--------|------|\n");
-    for (const char* colors : {"basic", "palette", "truecolor"}) {
+    struct Case {
+        const char* colors;
+        const char* label;
+        long rate;
+    };
+    // The last as over a slow network: the fades must keep their time.
+    constexpr Case cases[] = {{"basic", "basic", 0},
+                              {"palette", "palette", 0},
+                              {"truecolor", "truecolor", 0},
+                              {"truecolor", "24-bit slow", 50000}};
+    for (const Case& each : cases) {
         fs::remove(directory / "ZOLT.CFG");
         std::ofstream(directory / "DOOM2.EXE").close();
-        measure(zolt, directory, colors, seconds);
+        terminalRate = each.rate;
+        measure(zolt, directory, each.colors, each.label, seconds);
     }
     fs::remove_all(directory);
 }

@@ -71,9 +71,18 @@ bool fromCharacter(const TermKeyKey& key, bool utf8, InputEvent& event) {
     return true;
 }
 
+// libtermkey may leave a number outside its enumerations in a key's type and
+// symbol ("CSI ? 1 ; 2 C", "CSI ; 2 u"); they are read as plain numbers.
+int rawNumber(const void* field) {
+    int number;
+    std::memcpy(&number, field, sizeof number);
+    return number;
+}
+
 bool fromSymbol(const TermKeyKey& key, InputEvent& event) {
+    int sym = rawNumber(&key.code.sym);
     for (const SymbolKey& symbol : symbolKeys) {
-        if (symbol.symbol == key.code.sym) {
+        if (symbol.symbol == sym) {
             setKey(event, symbol.first, symbol.second, symbol.count);
             return true;
         }
@@ -129,8 +138,17 @@ bool fromReply(TermKey* termkey, const TermKeyKey& key, InputEvent& event) {
     return true;
 }
 
+// libtermkey answers some sequences ("CSI ? A") with a key whose type it never
+// sets; a key starts as a cursor position report, a kind the program ignores.
+TermKeyKey blankKey() {
+    TermKeyKey key;
+    std::memset(&key, 0, sizeof key);
+    key.type = TERMKEY_TYPE_POSITION;
+    return key;
+}
+
 bool translate(TermKey* termkey, bool utf8, const TermKeyKey& key, InputEvent& event) {
-    switch (key.type) {
+    switch (rawNumber(&key.type)) {
     case TERMKEY_TYPE_UNICODE: return fromCharacter(key, utf8, event);
     case TERMKEY_TYPE_KEYSYM: return fromSymbol(key, event);
     case TERMKEY_TYPE_FUNCTION: return fromFunction(key, event);
@@ -142,7 +160,7 @@ bool translate(TermKey* termkey, bool utf8, const TermKeyKey& key, InputEvent& e
 }
 }  // namespace
 
-InputParser::InputParser(const char* terminal, bool utf8) : utf8_(utf8) {
+InputParser::InputParser(const char* terminal, bool utf8) : utf8_(utf8), filter_(utf8) {
     termkey_ = termkey_new_abstract(terminal != nullptr ? terminal : "xterm",
                                     (utf8 ? TERMKEY_FLAG_UTF8 : TERMKEY_FLAG_RAW) |
                                         TERMKEY_FLAG_CONVERTKP | TERMKEY_FLAG_NOSTART);
@@ -153,25 +171,44 @@ InputParser::InputParser(const char* terminal, bool utf8) : utf8_(utf8) {
 
 InputParser::~InputParser() { termkey_destroy(termkey_); }
 
-std::size_t InputParser::room() const { return termkey_get_buffer_remaining(termkey_); }
+// Room is kept for a sequence the filter may let go at once.
+std::size_t InputParser::room() const {
+    std::size_t free = termkey_get_buffer_remaining(termkey_);
+    return free > SequenceFilter::longestSequence ? free - SequenceFilter::longestSequence : 0;
+}
+
+void InputParser::pushFiltered(const std::string& bytes) {
+    if (!bytes.empty()) termkey_push_bytes(termkey_, bytes.data(), bytes.size());
+}
 
 void InputParser::push(const char* bytes, std::size_t count) {
-    termkey_push_bytes(termkey_, bytes, count);
+    std::string passed;
+    filter_.filter(bytes, count, passed);
+    pushFiltered(passed);
 }
 
 InputParser::Result InputParser::next(InputEvent& event) {
     for (;;) {
-        TermKeyKey key;
+        TermKeyKey key = blankKey();
         TermKeyResult result = termkey_getkey(termkey_, &key);
-        if (result == TERMKEY_RES_AGAIN) return incomplete;
-        if (result != TERMKEY_RES_KEY) return empty;
+        if (result == TERMKEY_RES_AGAIN) {
+            // A buffer full of the start of one sequence can never complete:
+            // take it as it stands, so that reading goes on.
+            if (room() > 0) return incomplete;
+            if (forceNext(event)) return InputParser::event;
+            continue;
+        }
+        if (result != TERMKEY_RES_KEY) return filter_.holding() ? incomplete : empty;
         if (translate(termkey_, utf8_, key, event)) return InputParser::event;
     }
 }
 
 bool InputParser::forceNext(InputEvent& event) {
-    TermKeyKey key;
-    while (termkey_getkey_force(termkey_, &key) == TERMKEY_RES_KEY)
+    std::string held;
+    filter_.flush(held);
+    pushFiltered(held);
+    for (TermKeyKey key = blankKey(); termkey_getkey_force(termkey_, &key) == TERMKEY_RES_KEY;
+         key = blankKey())
         if (translate(termkey_, utf8_, key, event)) return true;
     return false;
 }

@@ -3,6 +3,8 @@
 // reports, and the answers to the start-up queries. Parsing is libtermkey's,
 // over bytes pushed in, so that it never touches the terminal itself.
 
+#include "platform/unix/sequencefilter.h"
+
 #include <cstddef>
 
 struct MouseReport {
@@ -51,6 +53,9 @@ public:
     bool forceNext(InputEvent& event);
 
 private:
+    void pushFiltered(const std::string& bytes);
+
     TermKey* termkey_;
     bool utf8_;
+    SequenceFilter filter_;
 };

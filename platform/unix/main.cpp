@@ -35,11 +35,14 @@ int main(int argc, char** argv) {
         say(problem);
         return 1;
     }
+    // The console's own palette sequence has no end mark: another terminal
+    // that calls itself "linux" would take the rest of the output into it.
+    if (!terminalIsLinuxConsole()) abilities.paletteForm = PaletteForm::xterm;
     ColorMode mode = ColorMode::basic;
     bool requested = requestedColorMode(mode, problem);
     if (!problem.empty()) say(problem);
     recordFirstArgument(argc > 1 ? argv[1] : nullptr);
-    startTerminal(abilities.mouse, abilities.enableAlternate);
+    startTerminal(abilities.mouse, abilities.enableAlternate, abilities.glyphs.exitAlternate);
     startEvents(terminalName, utf8);
     if (!requested) mode = detectedColorMode(abilities.paletteForm == PaletteForm::linuxConsole);
     startScreen(mode, abilities);

@@ -86,7 +86,7 @@ void presentScreen() {
     if (unchanged()) return;
     std::string out;
     if (colorMode == ColorMode::palette) screen.updatePalette(dac, out);
-    screen.update(video, colorLooks(colorMode, dac), out);
+    screen.update(video, colorLooks(colorMode, dac), out, current && fadeUnderWay());
     writeTerminal(out);
     bytesWritten += static_cast<long long>(out.size());
     std::memcpy(&lastVideo, &video, sizeof video);

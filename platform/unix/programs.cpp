@@ -7,6 +7,7 @@
 #include "platform/posix/dosnames.h"
 #include "platform/unix/child.h"
 #include "platform/unix/commands.h"
+#include "platform/unix/dosbox.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -30,12 +31,33 @@ int findProgram(const std::string& dosName, std::string& path) {
     return dosOk;
 }
 
-int runFromDirectory(const std::string& dosName, const std::vector<std::string>& words) {
+// DOSBox on the current directory; 11 (invalid format) when DOSBox is not
+// there or cannot carry the command.
+int runInDosbox(const std::string& dosName, const std::string& tail) {
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer) == nullptr || !programFound("dosbox")) return dosInvalidFormat;
+    ChildStart start;
+    start.program = "dosbox";
+    start.searchPath = true;
+    if (!dosboxArguments(buffer, dosName, tail, start.arguments)) return dosInvalidFormat;
+    return runChild(start);
+}
+
+// A DOS program runs in DOSBox, executable bit or not.
+int runFromDirectory(const std::string& dosName, const std::string& tail) {
     ChildStart start;
     int error = findProgram(dosName, start.program);
+    if (error == dosFileNotFound) return error;
+    if (isDosProgram(hostPath(dosName))) return runInDosbox(dosName, tail);
     if (error != dosOk) return error;
-    start.arguments = words;
+    start.arguments = tailWords(tail);
     return runChild(start);
+}
+
+std::string joined(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
 }
 
 std::string variable(const char* name) {
@@ -90,7 +112,7 @@ int interactiveShell(const std::string& dosPrompt) {
 }  // namespace
 
 int runProgram(const TextBase& program, const TextBase& tail) {
-    return runFromDirectory(cut(program, programLimit), tailWords(cut(tail, tailLimit)));
+    return runFromDirectory(cut(program, programLimit), cut(tail, tailLimit));
 }
 
 int runCommandInterpreter(const TextBase& tail) {
@@ -99,7 +121,7 @@ int runCommandInterpreter(const TextBase& tail) {
     case InterpretedCommand::nothing: return dosOk;
     case InterpretedCommand::remove: fileDelete(command.name.c_str()); return dosOk;
     case InterpretedCommand::edit: edit(command.name); return dosOk;
-    case InterpretedCommand::run: runFromDirectory(command.name, command.words); return dosOk;
+    case InterpretedCommand::run: runFromDirectory(command.name, joined(command.words)); return dosOk;
     case InterpretedCommand::shell: return interactiveShell(command.prompt);
     }
     return dosOk;

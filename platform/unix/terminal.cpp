@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/kd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -23,6 +24,9 @@ volatile sig_atomic_t active = 0;
 const char* volatile paletteReset = nullptr;
 bool mouseReports = false;
 std::string startExtra;
+// Written first on the way out, so that a signal in the middle of an update
+// does not leave the terminal in its alternate character set.
+char leaveExtra[32] = "";
 int signalPipe[2] = {-1, -1};
 
 constexpr int fatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
@@ -47,6 +51,7 @@ void putBack(const char* after = "", size_t length = 0) {
     active = 0;
     const char* reset = paletteReset;
     if (reset != nullptr) writeAll(reset, std::strlen(reset));
+    writeAll(leaveExtra, std::strlen(leaveExtra));
     writeAll(leaveSequence, sizeof leaveSequence - 1);
     writeAll(after, length);
     tcsetattr(input, TCSADRAIN, &savedModes);
@@ -99,9 +104,16 @@ void takeTerminal() {
 bool standardInputIsTerminal() { return isatty(input) == 1; }
 bool standardOutputIsTerminal() { return isatty(output) == 1; }
 
-void startTerminal(bool mouse, const std::string& extra) {
+// Only a console answers the keyboard type query.
+bool terminalIsLinuxConsole() {
+    char type = 0;
+    return ioctl(output, KDGKBTYPE, &type) == 0;
+}
+
+void startTerminal(bool mouse, const std::string& enter, const std::string& leave) {
     mouseReports = mouse;
-    startExtra = extra;
+    startExtra = enter;
+    leaveExtra[leave.copy(leaveExtra, sizeof leaveExtra - 1)] = '\0';
     tcgetattr(input, &savedModes);
     makePipe();
     for (int number : fatalSignals) handle(number, onFatalSignal);

@@ -9,11 +9,14 @@ bool standardInputIsTerminal();
 
 // False when standard output is not a terminal.
 bool standardOutputIsTerminal();
+// Whether the terminal is a virtual console of Linux itself.
+bool terminalIsLinuxConsole();
 
 // Raw mode, the alternate screen, no autowrap, hidden cursor, with `mouse`
-// button-event mouse reports in SGR form, then `extra` (what the terminal
-// needs for its character sets); installs the signal handlers.
-void startTerminal(bool mouse, const std::string& extra);
+// button-event mouse reports in SGR form, then `enter`; installs the signal
+// handlers. Every way out writes `leave` first. Both are what the terminal
+// needs for its character sets (at most 31 bytes for `leave`).
+void startTerminal(bool mouse, const std::string& enter, const std::string& leave);
 // What the end writes first to reset the terminal's palette after it was
 // set; nullptr for nothing. A constant: the end may come in a signal.
 void resetPaletteAtEnd(const char* sequence);

@@ -37,6 +37,37 @@ start_zolt() {
 screen() { t capture-pane -p -t zolt; }
 row() { screen | sed -n "${1}p"; }
 pane() { t display-message -p -t zolt "$1"; }
+# shown: what the pane shows, cell by cell: each blank as its background,
+# every other character with its background and foreground. Two writers may
+# colour a blank's foreground differently; no one sees it.
+shown() {
+    t capture-pane -p -e -t zolt | perl -CSD -ne '
+        BEGIN { ($fg, $bg) = ("d", "d") }
+        chomp;
+        my $cells = "";
+        while (length) {
+            if (s/^\e\[([0-9;]*)m//) {
+                my @codes = split /;/, ($1 eq "" ? "0" : $1);
+                while (@codes) {
+                    my $c = shift @codes;
+                    if ($c == 0) { ($fg, $bg) = ("d", "d") }
+                    elsif ($c == 38 || $c == 48) {
+                        my $kind = shift @codes;
+                        my $v = $kind == 5 ? shift @codes : join(",", splice(@codes, 0, 3));
+                        if ($c == 38) { $fg = "x$v" } else { $bg = "x$v" }
+                    }
+                    elsif (($c >= 30 && $c <= 37) || ($c >= 90 && $c <= 97)) { $fg = $c }
+                    elsif ($c == 39) { $fg = "d" }
+                    elsif (($c >= 40 && $c <= 47) || ($c >= 100 && $c <= 107)) { $bg = $c }
+                    elsif ($c == 49) { $bg = "d" }
+                }
+                next;
+            }
+            s/^(.)//s;
+            $cells .= $1 eq " " ? "{$bg}" : "{$bg/$fg}$1";
+        }
+        print "$cells\n";'
+}
 main_screen_shown() { screen | grep -q 'Page 1 of 2'; }
 # The terminal as zolt keeps it: alternate screen, mouse reports, no cursor.
 zolt_owns_terminal() { [ "$(pane "#{alternate_on}#{mouse_button_flag}#{mouse_sgr_flag}#{cursor_flag}")" = 1110 ]; }

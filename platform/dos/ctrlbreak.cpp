@@ -1,0 +1,6 @@
+// Ctrl-Break, as the BIOS reports it through INT 1Bh (see handlers.s).
+#include "platform/backend.h"
+
+extern "C" bool takeBreakSeen();
+
+bool backendBreakPressed() { return takeBreakSeen(); }

@@ -1,0 +1,181 @@
+// The scripted input of ZOLTSCN.EXE, the scenario build of ZOLT.EXE: it takes
+// the place of the INT 33h mouse and feeds clicks, keys, waits and screen
+// dumps from ZOLTSCN.TXT, which dos-scenario writes from a scenario script.
+// Keys go into the BIOS keyboard buffer, so the real keyboard service reads
+// them. One command per line, numbers only:
+//   1 BUTTON COLUMN ROW MS   click (button 0 left, 1 right; 1-based cell)
+//   2 CODE                   a key: scan code * 256 + character
+//   3 MS                     wait
+//   4                        dump the screen to SHOWn.BIN (n from 1)
+//   5                        Ctrl-Break: INT 1Bh, as the BIOS calls it, and
+//                            the 0000h word the BIOS leaves in the buffer
+// When the script has ended, the next query ends the program with code 124.
+#include "platform/backend.h"
+#include "platform/dos.h"
+#include "platform/dos/exec.h"
+#include "platform/dos/input.h"
+#include "platform/dos/realmode.h"
+#include "platform/files.h"
+#include "platform/mouse.h"
+#include "platform/textfile.h"
+
+namespace {
+enum Kind { click = 1, key = 2, wait = 3, show = 4, ctrlBreak = 5 };
+
+struct Command {
+    unsigned char kind;
+    unsigned char rightButton;
+    unsigned char column, row;  // 0-based
+    unsigned short value;       // milliseconds or key code
+};
+
+constexpr int maximumCommands = 300;
+Command commands[maximumCommands];
+int commandCount = 0;
+int nextCommand = 0;
+bool loaded = false;
+
+// The command in progress: a click held, keys not yet read, a wait.
+bool busy = false;
+Command current;
+unsigned long startedAt = 0;
+// A click lasts at least until a polling pass of the pointer has seen it. A
+// program started while it is held takes up the rest of its time.
+bool pointerSeen = false;
+unsigned programsBefore = 0;
+int shows = 0;
+int pointerColumn0 = 0, pointerRow0 = 0;
+bool driverPresent = false;
+
+unsigned long nowMilliseconds() {
+    unsigned long ticks = farWord(0x40, 0x6C) | static_cast<unsigned long>(farWord(0x40, 0x6E)) << 16;
+    return ticks * 55;
+}
+
+bool biosBufferEmpty() { return farWord(0x40, 0x1A) == farWord(0x40, 0x1C); }
+
+void load() {
+    loaded = true;
+    TextFile file;
+    if (openTextRead(file, "ZOLTSCN.TXT") != dosOk) return;
+    long values[5];
+    while (commandCount < maximumCommands) {
+        if (!readInteger(file, values[0]) || values[0] == 0) break;
+        int operands = values[0] == click ? 4 : values[0] == show || values[0] == ctrlBreak ? 0 : 1;
+        for (int i = 1; i <= operands; ++i) readInteger(file, values[i]);
+        Command& command = commands[commandCount++];
+        command.kind = static_cast<unsigned char>(values[0]);
+        if (values[0] == click) {
+            command.rightButton = values[1] != 0;
+            command.column = static_cast<unsigned char>(values[2] - 1);
+            command.row = static_cast<unsigned char>(values[3] - 1);
+            command.value = static_cast<unsigned short>(values[4]);
+        } else if (operands == 1) {
+            command.value = static_cast<unsigned short>(values[1]);
+        }
+    }
+    closeText(file);
+}
+
+void dumpScreen() {
+    presentScreen();
+    static unsigned char cells[4000];
+    for (int i = 0; i < 4000; ++i) cells[i] = farByte(0xB800, i);
+    char name[] = "SHOW000.BIN";
+    int number = ++shows;
+    name[4] = static_cast<char>('0' + number / 100 % 10);
+    name[5] = static_cast<char>('0' + number / 10 % 10);
+    name[6] = static_cast<char>('0' + number % 10);
+    int handle;
+    if (fileCreate(name, handle) != dosOk) return;
+    fileWrite(handle, cells, sizeof cells);
+    fileClose(handle);
+}
+
+void stuffKey(unsigned short code) {
+    Registers r{0x0500, 0, code, 0, 0, 0};
+    callInterrupt<0x16>(r);
+}
+
+bool finished(unsigned long now) {
+    switch (current.kind) {
+    case click:
+        return pointerSeen && (now - startedAt >= current.value || programsStarted() != programsBefore);
+    case key:
+    case ctrlBreak: return biosBufferEmpty();
+    case wait: return now - startedAt >= current.value;
+    default: return true;
+    }
+}
+
+void start(const Command& command, unsigned long now) {
+    current = command;
+    startedAt = now;
+    pointerSeen = false;
+    programsBefore = programsStarted();
+    busy = true;
+    if (command.kind == click) {
+        pointerColumn0 = command.column;
+        pointerRow0 = command.row;
+    } else if (command.kind == key) {
+        // Keys typed ahead, as many as follow each other.
+        stuffKey(command.value);
+        while (nextCommand < commandCount && commands[nextCommand].kind == key)
+            stuffKey(commands[nextCommand++].value);
+    } else if (command.kind == show) {
+        dumpScreen();
+        busy = false;
+    } else if (command.kind == ctrlBreak) {
+        asm volatile("int $0x1B" ::: "memory");
+        stuffKey(0);
+    }
+}
+
+// A button query ends a click whose time is up, though only a pass start
+// goes on to the next command.
+bool pressed(bool rightButton) {
+    if (busy && current.kind == click && finished(nowMilliseconds())) busy = false;
+    return driverPresent && busy && current.kind == click && current.rightButton == rightButton;
+}
+
+void step(InputQuery query) {
+    unsigned long now = nowMilliseconds();
+    if (busy && !finished(now)) {
+        if (query == InputQuery::pointer) pointerSeen = true;
+        return;
+    }
+    busy = false;
+    while (!busy) {
+        if (nextCommand >= commandCount) exitProgram(124);
+        start(commands[nextCommand++], now);
+    }
+    if (query == InputQuery::pointer) pointerSeen = true;
+}
+}  // namespace
+
+// A key read that would wait lets the script go on until it gives a key.
+void inputPolled(InputQuery query) {
+    if (!loaded) load();
+    step(query);
+    while (query == InputQuery::keyWait && biosBufferEmpty()) step(query);
+}
+
+// A driver is there unless NOMOUSE.EXE has taken its vector away; without
+// one every query answers nothing, as on ZOLT.EXE.
+bool mouseReset() {
+    driverPresent = farWord(0, 0x33 * 4) != 0 || farWord(0, 0x33 * 4 + 2) != 0;
+    return driverPresent;
+}
+void mouseShow() {}
+void mouseHide() {}
+
+int pointerColumn() {
+    presentScreen();
+    inputPolled(InputQuery::pointer);
+    return driverPresent ? pointerColumn0 : 0;
+}
+
+int pointerRow() { return driverPresent ? pointerRow0 : 0; }
+bool leftButton() { return pressed(false); }
+bool rightButton() { return pressed(true); }
+void mouseWindow(int, int, int, int) {}

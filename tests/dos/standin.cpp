@@ -1,0 +1,114 @@
+// STANDIN.EXE: a stand-in for the games, their network drivers and the
+// headset driver. Copied under their names, it appends to STANDIN.LOG in the
+// current directory what it was started with, and what it got:
+//   program C:\DOOM2.EXE
+//   tail @ZOLTCMD.TMP
+//   line -WARP 1 1          (each line of a response file "@NAME")
+//   memory 612345           (conventional memory it got, in bytes)
+// The memory is its own block, from its PSP to the paragraph at PSP:0002.
+// The same lines go to the screen; with STANDIN=WAIT in the environment it
+// then waits for a key, so that a user can read them.
+#include "platform/dos.h"
+#include "platform/dos/realmode.h"
+#include "platform/files.h"
+#include "platform/textfile.h"
+#include "tests/dos/dosprogram.h"
+
+namespace {
+struct Log {
+    int handle = -1;
+
+    void write(const char* text) {
+        int length = 0;
+        while (text[length] != 0) ++length;
+        if (handle >= 0) fileWrite(handle, text, length);
+        fileWrite(standardOutput, text, length);
+    }
+
+    static constexpr int standardOutput = 1;
+
+    void line(const char* label, const char* text) {
+        write(label);
+        write(" ");
+        write(text);
+        write("\r\n");
+    }
+};
+
+// Opens the log for writing at its end, or creates it.
+int openLog() {
+    Registers r{0x3D01, 0, 0, static_cast<unsigned short>(reinterpret_cast<unsigned long>("STANDIN.LOG")), 0, 0};
+    int handle;
+    if (callDos(r)) {
+        if (fileCreate("STANDIN.LOG", handle) != dosOk) return -1;
+        return handle;
+    }
+    handle = r.ax;
+    Registers seek{0x4202, static_cast<unsigned short>(handle), 0, 0, 0, 0};
+    callDos(seek);
+    return handle;
+}
+
+// DOS puts the program's path after the environment's closing empty string
+// and a count word.
+void programPath(char* path, int size) {
+    unsigned short environment = farWord(pspSegment, 0x2C);
+    unsigned short at = 0;
+    while (farByte(environment, at) != 0 || farByte(environment, at + 1) != 0) ++at;
+    at += 4;
+    int used = 0;
+    for (char c; used + 1 < size && (c = static_cast<char>(farByte(environment, at))) != 0; ++at) path[used++] = c;
+    path[used] = 0;
+}
+
+void logResponseFile(Log& log, const char* name) {
+    TextFile file;
+    if (openTextRead(file, name) != dosOk) {
+        log.line("missing", name);
+        return;
+    }
+    for (;;) {
+        Text<255> text;
+        readText(file, text, 255);
+        if (text.isEmpty() && file.atEnd) break;
+        char line[256];
+        text.toAsciz(line);
+        log.line("line", line);
+        skipLine(file);
+    }
+    closeText(file);
+}
+
+void decimal(unsigned long value, char* out) {
+    char digits[12];
+    int count = 0;
+    do digits[count++] = static_cast<char>('0' + value % 10);
+    while ((value /= 10) != 0);
+    while (count > 0) *out++ = digits[--count];
+    *out = 0;
+}
+}  // namespace
+
+extern "C" [[noreturn]] void dosMain() {
+    Log log;
+    log.handle = openLog();
+    char text[128];
+    programPath(text, sizeof text);
+    log.line("program", text);
+    commandTail(text, sizeof text);
+    log.line("tail", text);
+    if (text[0] == '@') logResponseFile(log, text + 1);
+    unsigned long bytes = static_cast<unsigned long>(farWord(pspSegment, 2) - pspSegment) * 16;
+    decimal(bytes, text);
+    log.line("memory", text);
+    if (log.handle >= 0) fileClose(log.handle);
+    Text<8> wait;
+    environmentValue("STANDIN", wait);
+    if (wait == "WAIT") {
+        log.handle = -1;
+        log.write("Press a key to go back.\r\n");
+        Registers key{0, 0, 0, 0, 0, 0};
+        callInterrupt<0x16>(key);
+    }
+    exitProgram(0);
+}

@@ -1,0 +1,2 @@
+# files: README.TXT
+show

@@ -1,0 +1,3 @@
+# files: DOOM.EXE
+mouse off
+show

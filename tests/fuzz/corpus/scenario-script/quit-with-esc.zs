@@ -1,0 +1,2 @@
+# files: DOOM2.EXE
+key Esc
