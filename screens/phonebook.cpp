@@ -1,5 +1,6 @@
 #include "screens/phonebook.h"
 #include "editors/editfield.h"
+#include "editors/networkpanel.h"
 #include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -250,11 +251,7 @@ void showCallNumberOnMainScreen() {
     if (!(settings.networkDevice == "Modem")) return;
     setTextColor(white);
     setBackground(red);
-    gotoXY(62, 10);
-    if (settings.callNumber.isEmpty())
-        writeRightAligned("<none>", 17);
-    else
-        writeRightAligned(settings.callNumber, 17);
+    writeCallNumber();
 }
 }  // namespace
 
