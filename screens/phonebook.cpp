@@ -274,8 +274,7 @@ void openPhonebook() {
     pause(500);
     waitForButtonsUp();
     while (!leave) {
-        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
-        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        readMouseCell();
         handleClick();
         if (!leave && escapePressed()) break;
     }

@@ -324,8 +324,7 @@ void openPwadScreen() {
     mouseShow();
     waitForButtonsUp();
     while (!leave) {
-        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
-        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        readMouseCell();
         if (leftButton() || rightButton())
             for (const Region& region : regions)
                 if (inside(region)) region.action();
