@@ -60,6 +60,12 @@ TEST_F(Phonebook, LeavingRewritesTheFileNormalisedTo240Lines) {
     EXPECT_FALSE(dir.exists("ZOLTNUM.TMP"));
 }
 
+TEST_F(Phonebook, AFileWithLfLineEndsKeepsEveryEntry) {
+    dir.write("ZOLT.NUM", "Anna\n111\n\nBert\n222\n\n");
+    ASSERT_EQ(dir.run(openScreen + "key Esc\nwait 1\n"), 124);
+    EXPECT_EQ(dir.read("ZOLT.NUM"), book({{"Anna", "111"}, {"Bert", "222"}}));
+}
+
 TEST_F(Phonebook, ShowsTheListInItsBox) {
     dir.write("ZOLT.NUM", book({{"Anna", "1"}, {"Bob", "2"}}));
     ASSERT_EQ(dir.run(openScreen), 124);
