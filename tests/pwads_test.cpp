@@ -285,10 +285,11 @@ TEST_F(PwadScreen, ATakenFileReachesTheFileLineOfTheGame) {
 }
 
 TEST(PwadScreenStart, AStartDirectoryThatCannotBeEnteredAgainIsReported) {
-    // Started deeper than the start directory's text holds: it comes back cut.
+    // Started deeper than the start directory's text holds: it comes back cut
+    // in the middle of a name.
     GameDirectory top;
     fs::path deep = top.path();
-    while (deep.string().size() <= 80) deep /= std::string(12, 'd');
+    while (deep.string().size() <= 260) deep /= std::string(11, 'd');
     fs::create_directories(deep);
     fs::current_path(deep);
     std::ofstream(deep / "DOOM2.EXE").flush();
