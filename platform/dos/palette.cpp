@@ -2,6 +2,7 @@
 // status register.
 #include "platform/backend.h"
 #include "platform/dos/realmode.h"
+#include "platform/dos/waits.h"
 #include "platform/palette.h"
 
 namespace {
@@ -10,6 +11,7 @@ constexpr unsigned short dacWriteIndex = 0x3C8;
 constexpr unsigned short dacData = 0x3C9;
 constexpr unsigned short inputStatus = 0x3DA;
 constexpr unsigned char retraceBit = 0x08;
+unsigned long retraces = 0;
 }  // namespace
 
 void setDacEntry(int index, DacEntry entry) {
@@ -28,8 +30,11 @@ DacEntry dacEntry(int index) {
     return entry;
 }
 
+unsigned long retracesWaited() { return retraces; }
+
 void waitRetrace() {
     presentScreen();
+    ++retraces;
     while ((inByte(inputStatus) & retraceBit) != 0) {}
     while ((inByte(inputStatus) & retraceBit) == 0) {}
 }

@@ -1,6 +1,7 @@
 #include "platform/dos/timing.h"
 #include "platform/backend.h"
 #include "platform/dos/realmode.h"
+#include "platform/dos/waits.h"
 #include "platform/sound.h"
 
 namespace {
@@ -18,6 +19,8 @@ unsigned short readChannel2() {
     enableInterrupts();
     return static_cast<unsigned short>(low | high << 8);
 }
+
+unsigned long waited = 0;
 
 unsigned long timerCounts(unsigned milliseconds) {
     unsigned long ms = milliseconds;
@@ -43,6 +46,7 @@ void startChannel2(Channel2Mode mode, unsigned short reload) {
 // square wave it steps down by two and runs through the reload twice per
 // period, so each count of time moves it by two.
 void waitChannel2(Channel2Mode mode, unsigned short reload, unsigned milliseconds) {
+    waited += milliseconds;
     unsigned long period = reload == 0 ? 0x10000UL : reload;
     unsigned long wanted = timerCounts(milliseconds) * (mode == Channel2Mode::squareWave ? 2 : 1);
     unsigned long passed = 0;
@@ -53,6 +57,8 @@ void waitChannel2(Channel2Mode mode, unsigned short reload, unsigned millisecond
         previous = now;
     }
 }
+
+unsigned long millisecondsWaited() { return waited; }
 
 void pause(unsigned milliseconds) {
     presentScreen();

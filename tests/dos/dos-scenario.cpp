@@ -7,6 +7,7 @@
 #include "platform/cp437.h"
 #include "platform/sim/script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -38,7 +39,7 @@ int writeScript(const char* scriptPath, const std::string& dir) {
         std::cerr << "dos-scenario: " << scriptPath << ": " << error << '\n';
         return 1;
     }
-    std::ofstream out(dir + "/ZOLTSCN.TXT", std::ios::binary);
+    std::ostringstream out;
     for (const ScriptCommand& command : script.commands) {
         switch (command.kind) {
         case ScriptCommand::click:
@@ -52,6 +53,15 @@ int writeScript(const char* scriptPath, const std::string& dir) {
         }
     }
     out << "0\r\n";
+    // ZOLTSCN.EXE holds this many commands (scenario.cpp).
+    constexpr int maximumCommands = 300;
+    std::string commands = out.str();
+    if (std::count(commands.begin(), commands.end(), '\n') - 1 > maximumCommands) {
+        std::cerr << "dos-scenario: " << scriptPath << ": more than " << maximumCommands
+                  << " commands for DOS\n";
+        return 1;
+    }
+    std::ofstream(dir + "/ZOLTSCN.TXT", std::ios::binary) << commands;
     // The exit code is kept through ERRORLEVEL, which only tests "at least".
     std::ofstream batch(dir + "/RUN.BAT", std::ios::binary);
     batch << "@ECHO OFF\r\n";
@@ -64,7 +74,7 @@ int writeScript(const char* scriptPath, const std::string& dir) {
     batch << "ECHO 0 > EXIT.TXT\r\nGOTO END\r\n";
     for (int code : {255, 124, 1}) batch << ":E" << code << "\r\nECHO " << code << " > EXIT.TXT\r\nGOTO END\r\n";
     batch << ":END\r\nSCREEN LAST.BIN\r\n";
-    return out && batch ? 0 : 1;
+    return batch ? 0 : 1;
 }
 
 int printScreen(const char* dumpPath) {

@@ -15,6 +15,7 @@
 #include "platform/dos/exec.h"
 #include "platform/dos/input.h"
 #include "platform/dos/realmode.h"
+#include "platform/dos/waits.h"
 #include "platform/files.h"
 #include "platform/mouse.h"
 #include "platform/textfile.h"
@@ -47,9 +48,12 @@ int shows = 0;
 int pointerColumn0 = 0, pointerRow0 = 0;
 bool driverPresent = false;
 
+// The clock of the simulated machine: every input query takes 0.1 ms, and
+// pauses, tones and retrace waits (70 a second) take their time.
+unsigned long queries = 0;
+
 unsigned long nowMilliseconds() {
-    unsigned long ticks = farWord(0x40, 0x6C) | static_cast<unsigned long>(farWord(0x40, 0x6E)) << 16;
-    return ticks * 55;
+    return queries / 10 + millisecondsWaited() + retracesWaited() * 1000 / 70;
 }
 
 bool biosBufferEmpty() { return farWord(0x40, 0x1A) == farWord(0x40, 0x1C); }
@@ -134,11 +138,13 @@ void start(const Command& command, unsigned long now) {
 // A button query ends a click whose time is up, though only a pass start
 // goes on to the next command.
 bool pressed(bool rightButton) {
+    ++queries;
     if (busy && current.kind == click && finished(nowMilliseconds())) busy = false;
     return driverPresent && busy && current.kind == click && current.rightButton == rightButton;
 }
 
 void step(InputQuery query) {
+    ++queries;
     unsigned long now = nowMilliseconds();
     if (busy && !finished(now)) {
         if (query == InputQuery::pointer) pointerSeen = true;

@@ -7,7 +7,8 @@
 //   memory 612345           (conventional memory it got, in bytes)
 // The memory is its own block, from its PSP to the paragraph at PSP:0002.
 // The same lines go to the screen; with STANDIN=WAIT in the environment it
-// then waits for a key, so that a user can read them.
+// then waits for a key, so that a user can read them, and with STANDIN=TSR it
+// stays resident (1 KB of it), as a driver may.
 #include "platform/dos.h"
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
@@ -102,9 +103,13 @@ extern "C" [[noreturn]] void dosMain() {
     decimal(bytes, text);
     log.line("memory", text);
     if (log.handle >= 0) fileClose(log.handle);
-    Text<8> wait;
-    environmentValue("STANDIN", wait);
-    if (wait == "WAIT") {
+    Text<8> mode;
+    environmentValue("STANDIN", mode);
+    if (mode == "TSR") {
+        Registers keep{0x3100, 0, 0, 64, 0, 0};
+        callDos(keep);
+    }
+    if (mode == "WAIT") {
         log.handle = -1;
         log.write("Press a key to go back.\r\n");
         Registers key{0, 0, 0, 0, 0, 0};
