@@ -79,15 +79,18 @@ bool loadBook() {
         if (createText(created, bookName) == dosOk) closeText(created);
         opened = openTextRead(file, bookName);
     }
+    // A read that fails half-way counts as a book that cannot be read, so
+    // that the entries not read are not written over.
+    if (opened == dosOk) {
+        readBook(file);
+        if (closeText(file) != dosOk) opened = dosAccessDenied;
+    }
     if (opened != dosOk && opened != dosFileNotFound) {
         showError("ERROR: The file ZOLT.NUM can't be read!", "Press <RETURN> to go back!");
         return false;
     }
     // A book that could not be created starts empty; leaving tries to write it.
-    if (opened == dosOk) {
-        readBook(file);
-        closeText(file);
-    } else {
+    if (opened != dosOk) {
         for (Entry& entry : book) {
             entry.name.clear();
             entry.number.clear();
