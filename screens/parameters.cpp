@@ -109,5 +109,8 @@ void openParametersScreen() {
     }
     mouseHide();
     restoreScreen();
+    // The main screen's colours again, which the layout's buttons changed.
+    setTextColor(white);
+    setBackground(red);
     mouseShow();
 }

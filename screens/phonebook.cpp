@@ -248,11 +248,13 @@ void handleClick() {
     if (rightButton() && inList()) edit();
 }
 
-// The main screen shows the call number only in the modem panel.
+// The main screen shows the call number only in the modem panel. The
+// colours are the main screen's either way, so that what is drawn next is
+// not drawn on the phonebook's blue.
 void showCallNumberOnMainScreen() {
-    if (!(settings.networkDevice == "Modem")) return;
     setTextColor(white);
     setBackground(red);
+    if (!(settings.networkDevice == "Modem")) return;
     gotoXY(62, 10);
     if (settings.callNumber.isEmpty())
         writeRightAligned("<none>", 17);
