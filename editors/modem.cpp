@@ -1,6 +1,7 @@
 #include "editors/modem.h"
 #include "editors/cyclefield.h"
 #include "editors/editfield.h"
+#include "editors/networkpanel.h"
 #include "platform/colors.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -35,9 +36,5 @@ void editCallNumber() {
     setBackground(black);
     editField(Field::callNumber);
     setBackground(red);
-    gotoXY(62, 10);
-    if (settings.callNumber.isEmpty())
-        writeRightAligned("<none>", 17);
-    else
-        writeRightAligned(settings.callNumber, 17);
+    writeCallNumber();
 }

@@ -56,11 +56,7 @@ void drawTitleAndLabels(const char* title, const Label (&labels)[Count]) {
 void drawModemValues() {
     setTextColor(valueColor);
     writeShown(74, 8, settings.dialMethod, dialMethods);
-    gotoXY(62, 10);
-    if (settings.callNumber.isEmpty())
-        writeRightAligned("<none>", 17);
-    else
-        writeRightAligned(settings.callNumber, 17);
+    writeCallNumber();
     if (settings.callWaitingSeq.isEmpty()) {
         writeAt(73, 9, "<none>");
     } else {
@@ -89,6 +85,14 @@ void drawIpxPanel() {
     writeRightAligned(settings.ipxPort, 5);
 }
 }  // namespace
+
+void writeCallNumber() {
+    gotoXY(62, 10);
+    if (settings.callNumber.isEmpty())
+        writeRightAligned("<none>", 17);
+    else
+        writeRightAligned(settings.callNumber, 17);
+}
 
 void drawNetworkPanel() {
     applyNetworkRules();

@@ -15,8 +15,8 @@ struct Reason {
     const char* words;
 };
 
-// The first is the one the DOS version has always shown; the others say
-// why a program that is there did not start.
+// A missing file is "not found!"; the others say why a program that is
+// there did not start.
 constexpr Reason reasons[] = {
     {dosFileNotFound, " not found!"},
     {dosPathNotFound, " not found!"},
@@ -35,6 +35,7 @@ void writeReason(int error) {
     writeNumber(error);
     writeText(")!");
 }
+
 // The key stays in the buffer: the main loop reads it, and Esc there ends
 // the program.
 void askForKey() {

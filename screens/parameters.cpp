@@ -97,8 +97,7 @@ void openParametersScreen() {
     mouseShow();
     waitForButtonsUp();
     while (!leave) {
-        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
-        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        readMouseCell();
         if (leftButton()) {
             if (mouseRow == 21 && mouseCol >= 33 && mouseCol <= 49) leave = true;
             if (inColumns()) toggle();

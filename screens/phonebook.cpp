@@ -1,5 +1,6 @@
 #include "screens/phonebook.h"
 #include "editors/editfield.h"
+#include "editors/networkpanel.h"
 #include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
@@ -255,11 +256,7 @@ void showCallNumberOnMainScreen() {
     setTextColor(white);
     setBackground(red);
     if (!(settings.networkDevice == "Modem")) return;
-    gotoXY(62, 10);
-    if (settings.callNumber.isEmpty())
-        writeRightAligned("<none>", 17);
-    else
-        writeRightAligned(settings.callNumber, 17);
+    writeCallNumber();
 }
 }  // namespace
 
@@ -282,8 +279,7 @@ void openPhonebook() {
     pause(500);
     waitForButtonsUp();
     while (!leave) {
-        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
-        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        readMouseCell();
         handleClick();
         if (!leave && escapePressed()) break;
     }

@@ -216,8 +216,7 @@ void openSavegameScreen() {
     mouseShow();
     waitForButtonsUp();
     while (!leave) {
-        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
-        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        readMouseCell();
         if (leftButton() || rightButton()) {
             if (mouseCol >= 21 && mouseCol <= 62 && mouseRow >= firstSlotRow &&
                 mouseRow < firstSlotRow + slots)

@@ -1,4 +1,5 @@
 #include "settings/state.h"
+#include "platform/mouse.h"
 
 constinit Text<11> gameExe;
 constinit Text<79> startDir;
@@ -17,4 +18,9 @@ int maxMap() {
     if (gameIs("DOOM2.EXE")) return doom2MapCount;
     if (gameIs("HEXEN.EXE")) return hexenMapCount;
     return 0;
+}
+
+void readMouseCell() {
+    mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
+    mouseRow = static_cast<unsigned char>(pointerRow() + 1);
 }

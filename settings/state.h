@@ -22,3 +22,7 @@ bool gameIs(const char* exe);
 constexpr int doom2MapCount = 32;
 constexpr int hexenMapCount = 31;
 int maxMap();
+
+// Sets mouseCol and mouseRow from the driver: one query of each per pass, so
+// that every test of the pass sees the same cell.
+void readMouseCell();

@@ -3,8 +3,8 @@
 #include "platform/mouse.h"
 #include "platform/sound.h"
 #include "settings/settings.h"
-#include "shell/hitmap.h"
 #include "settings/state.h"
+#include "shell/hitmap.h"
 
 namespace {
 bool conditionHolds(Only only) {
@@ -77,8 +77,7 @@ bool dispatchClick() {
 
 void runMainLoop() {
     for (;;) {
-        mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
-        mouseRow = static_cast<unsigned char>(pointerRow() + 1);
+        readMouseCell();
         if (!dispatchClick()) return;
         if (keyAvailable() && readKey() == keyEscape) return;
     }

@@ -32,7 +32,8 @@ public:
     // (0: visible); -1 when the event was not printed that often.
     int pointerHideLevelAt(const std::string& event, int occurrence = 1) const;
     // With tracing on, the next runs also see every pointer hide and show
-    // ("pointer hide", "pointer show"), which the event lines do not print.
+    // ("pointer hide", "pointer show") and mouse driver reset ("pointer
+    // reset"), which the event lines do not print.
     void tracePointer(bool on) { tracePointer_ = on; }
     // Every event of the last run in order, traced ones included.
     std::vector<std::string> events() const;

@@ -251,3 +251,28 @@ TEST(Launch, ModemConfigAndSetupRunThroughTheInterpreterOnABlankScreen) {
         expectMainScreenBack(dir, before);
     }
 }
+
+TEST(Launch, TheMouseDriverIsResetAfterTheStartsAndIdSetupOnly) {
+    const std::string hide = "pointer hide", show = "pointer show", reset = "pointer reset";
+    const std::pair<std::string, Events> cases[] = {
+        {startGame, {hide, "run SERSETUP.EXE @ZOLTCMD.TMP", show, reset, show}},
+        {startSingle, {hide, "run DOOM.EXE @ZOLTCMD.TMP", show, reset, show}},
+        {setupButton, {hide, "run COMMAND.COM /C SETUP.EXE", reset, show}},
+        {modemButton, {hide, "run COMMAND.COM /C EDIT MODEM.CFG", show}},
+        {dosShellButton, {hide, "run COMMAND.COM /K prompt [You are using ZOLT!] $p$g", show}},
+    };
+    for (const auto& [click, expected] : cases) {
+        Machine dir({"DOOM.EXE", "SERSETUP.EXE", "COMMAND.COM"}, {});
+        dir.tracePointer(true);
+        EXPECT_EQ(dir.run(interpreter + click), 124) << click;
+        Events pointer;
+        bool shown = false;
+        for (const std::string& event : dir.events()) {
+            bool interesting = event.rfind("pointer", 0) == 0 || event.rfind("run ", 0) == 0;
+            if (shown && interesting && event.find(" DEL ") == std::string::npos)
+                pointer.push_back(event);
+            if (event == "fade in") shown = true;
+        }
+        EXPECT_EQ(pointer, expected) << click;
+    }
+}

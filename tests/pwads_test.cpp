@@ -225,6 +225,19 @@ TEST_F(PwadScreen, NamesThatCannotBeStoredWholeAreNotOffered) {
     EXPECT_EQ(fileList(), padded({"..", "with blank", "longname.wad", "my map.wad"}));
 }
 
+TEST_F(PwadScreen, DirectoriesNamedLikeADriveOrAPathAreNotOffered) {
+    // Unix allows these names; taken as DOS paths, "a:tmp" would lead to the
+    // root's tmp and "x\\y" to x/y.
+    makeDirectory("a:tmp");
+    makeDirectory("x\\y");
+    makeDirectory("x/y");
+    makeDirectory("plain");
+    ASSERT_EQ(dir.run(openScreen + clickFile(8)), 124);
+    EXPECT_EQ(screenText(1, 25, 79), std::string(79 - path("plain").size(), ' ') + path("plain"));
+    ASSERT_EQ(dir.run(openScreen), 124);
+    EXPECT_EQ(fileList(), padded({"..", "plain", "x"}));
+}
+
 TEST_F(PwadScreen, DirectoriesTooDeepForASlotAreNotOffered) {
     // A chain of directories down to where a subdirectory's path has 66
     // characters, the most a slot keeps through ZOLT.CFG.

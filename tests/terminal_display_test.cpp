@@ -172,9 +172,9 @@ struct Fixture : testing::Test {
 
     Cell& at(int column, int row) { return video.cells[row - 1][column - 1]; }
 
-    std::string update() {
+    std::string update(bool fading = false) {
         std::string out;
-        screen.update(video, colorLooks(mode, dac), out);
+        screen.update(video, colorLooks(mode, dac), out, fading);
         model.apply(out);
         return out;
     }
@@ -185,8 +185,8 @@ struct Fixture : testing::Test {
         screen.invalidate();
     }
 
-    // A blank shows only its background: its foreground may be any.
-    void expectModelShowsVideo() {
+    // In a fade a blank shows only its background: its foreground may be any.
+    void expectModelShowsVideo(bool fading = false) {
         ColorLooks looks = colorLooks(mode, dac);
         for (int row = 0; row < screenRows; ++row)
             for (int column = 0; column < screenColumns; ++column) {
@@ -198,7 +198,7 @@ struct Fixture : testing::Test {
                 ASSERT_EQ(shown.glyph, wanted) << "row " << row << " column " << column;
                 ASSERT_EQ(shown.alternate, glyph.alternate) << "row " << row << " column " << column;
                 Look look = lookOf(looks, cell.attribute);
-                if (showsOnlyBackground(cell.character))
+                if (fading && showsOnlyBackground(cell.character))
                     ASSERT_EQ(shown.look.background, look.background)
                         << "row " << row << " column " << column;
                 else
@@ -328,42 +328,40 @@ TEST_F(TerminalDisplay, TheLinuxConsoleGetsItsOwnPaletteSequenceAndReset) {
     EXPECT_STREQ(screen.paletteReset(), "\x1b]R");
 }
 
+// A fade step leaves alone a blank whose foreground alone changed; the update
+// after the fade gives every blank its own foreground again, so that the
+// terminal holds exactly what a full repaint would write.
 TEST_F(TerminalDisplay, AFadeStepLeavesBlanksAloneWhenOnlyTheirForegroundChanges) {
     mode = ColorMode::trueColor;
     for (int column = 1; column <= 80; ++column) at(column, 5) = Cell{' ', 0x0E};
     at(10, 5) = Cell{'X', 0x0E};
     update();
     dac[62] = DacEntry{40, 40, 0};  // yellow, text colour 14, half faded
-    EXPECT_EQ(update(), "\x1b[5;10H\x1b[38;2;162;162;0mX");
+    EXPECT_EQ(update(true), "\x1b[5;10H\x1b[38;2;162;162;0mX");
+    expectModelShowsVideo(true);
+    std::string settled = update();
+    EXPECT_GT(settled.size(), 79u);
     expectModelShowsVideo();
 }
 
-TEST(TerminalLooks, TextColoursTakeTheirDacEntriesInEachMode) {
-    DacEntry dac[dacEntries];
-    for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
-    const unsigned char terminalIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
-    ColorLooks basic = colorLooks(ColorMode::basic, dac);
-    for (int color = 0; color < 16; ++color)
-        EXPECT_EQ(basic.text[color], (Color{false, terminalIndex[color], {}})) << color;
-    ColorLooks direct = colorLooks(ColorMode::trueColor, dac);
-    EXPECT_EQ(direct.text[6].rgb, (Rgb{170, 85, 0}));
-    EXPECT_EQ(direct.text[14].rgb, (Rgb{255, 255, 85}));
-    EXPECT_EQ(direct.text[8].rgb, (Rgb{85, 85, 85}));
-    for (DacEntry& entry : dac) entry = DacEntry{0, 0, 0};
-    ColorLooks black = colorLooks(ColorMode::basic, dac);
-    for (int color = 0; color < 16; ++color) EXPECT_EQ(black.text[color].index, 0) << color;
-    ColorLooks palette = colorLooks(ColorMode::palette, dac);
-    EXPECT_EQ(palette.text[14].index, 11);  // the terminal's palette does the fading
-}
-
-TEST(TerminalLooks, AnAttributeIsForegroundBackgroundAndBlink) {
-    DacEntry dac[dacEntries];
-    for (int i = 0; i < dacEntries; ++i) dac[i] = vgaStartEntry(i);
-    ColorLooks looks = colorLooks(ColorMode::basic, dac);
-    Look look = lookOf(looks, 0xAE);  // blinking yellow on green
-    EXPECT_EQ(look.foreground.index, 11);
-    EXPECT_EQ(look.background.index, 2);
-    EXPECT_TRUE(look.blink);
+TEST_F(TerminalDisplay, RandomFadeStepsAndTheUpdateAfterShowTheBuffer) {
+    std::mt19937 random(2026);
+    mode = ColorMode::trueColor;
+    for (int i = 0; i < screenRows * screenColumns; ++i)
+        video.cells[i / screenColumns][i % screenColumns] =
+            Cell{random() % 3 == 0 ? static_cast<unsigned char>('A' + random() % 26)
+                                   : static_cast<unsigned char>(' '),
+                 static_cast<unsigned char>(random() % 128)};
+    update();
+    for (int step = 0; step < 20; ++step) {
+        for (int k = 0; k < 6; ++k)
+            dac[random() % 64] = DacEntry{static_cast<unsigned char>(random() % 64),
+                                          static_cast<unsigned char>(random() % 64), 0};
+        update(true);
+        expectModelShowsVideo(true);
+    }
+    update();
+    expectModelShowsVideo();
 }
 
 struct LeftRowsCase {

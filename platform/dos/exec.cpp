@@ -1,5 +1,6 @@
 #include "platform/dos/exec.h"
 #include "platform/dos/realmode.h"
+#include "platform/dos/swap.h"
 
 namespace {
 constexpr int maximumTail = 126;
@@ -15,6 +16,7 @@ struct [[gnu::packed]] ParameterBlock {
 const char blankFcb[16] = {0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 char commandTail[maximumTail + 2];
 unsigned started = 0;
+bool swappedOut = false;
 
 unsigned short nearAddress(const void* pointer) {
     return static_cast<unsigned short>(reinterpret_cast<unsigned long>(pointer));
@@ -23,7 +25,7 @@ unsigned short nearAddress(const void* pointer) {
 
 extern "C" int dosExecute(const char* path, ParameterBlock* block);
 
-int executeProgram(const char* path, const char* tail) {
+int executeProgram(const char* path, const char* tail, bool swapOut) {
     int length = 0;
     while (length < maximumTail && tail[length] != 0) {
         commandTail[1 + length] = tail[length];
@@ -35,10 +37,17 @@ int executeProgram(const char* path, const char* tail) {
     ParameterBlock block{0, nearAddress(commandTail), segment, nearAddress(blankFcb), segment,
                          nearAddress(blankFcb), segment};
     ++started;
+    swappedOut = false;
+    if (swapOut) {
+        int error = executeSwapped(path, &block);
+        swappedOut = error != -1;
+        if (swappedOut) return error;
+    }
     return dosExecute(path, &block);
 }
 
 unsigned programsStarted() { return started; }
+bool lastRunSwappedOut() { return swappedOut; }
 
 int lastExitCode() {
     Registers r{0x4D00, 0, 0, 0, 0, 0};

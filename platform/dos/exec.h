@@ -6,8 +6,12 @@
 // Runs the program at `path` (ASCIZ) with the command tail (ASCIZ, at most
 // 126 characters, passed as DOS wants it: length, text, CR). Answers 0 when
 // it ran, else the DOS error code (2 file not found, 8 not enough memory...).
-int executeProgram(const char* path, const char* tail);
+// With `swapOut`, the image is swapped out for its time where it can be
+// (swap.h); no interrupt vector may point into ZOLT then.
+int executeProgram(const char* path, const char* tail, bool swapOut = false);
 // The exit code of the program that ran last.
 int lastExitCode();
 // How many programs have been started so far.
 unsigned programsStarted();
+// Whether the program that ran last ran with the image swapped out.
+bool lastRunSwappedOut();

@@ -4,12 +4,14 @@
 #include "platform/dos/memory.h"
 #include "platform/dos/realmode.h"
 #include "platform/dos/screen.h"
+#include "platform/dos/swap.h"
 #include "platform/programs.h"
 #include "platform/backend.h"
 #include "shell/zolt.h"
 
 extern "C" [[noreturn]] void dosMain() {
     shrinkMemoryBlock();
+    startSwapping();
     takeOverVectors();
     startScreen();
     zoltMain();
@@ -18,6 +20,7 @@ extern "C" [[noreturn]] void dosMain() {
 void exitProgram(int code) {
     presentScreen();
     handBackVectors();
+    stopSwapping();
     asm volatile("int $0x21" : : "a"(static_cast<unsigned short>(0x4C00 | (code & 0xFF))));
     __builtin_unreachable();
 }

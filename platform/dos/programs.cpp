@@ -5,9 +5,14 @@
 #include "platform/dos.h"
 #include "platform/dos/exec.h"
 #include "platform/dos/screen.h"
+#include "platform/dos/vectors.h"
 #include "platform/files.h"
 
-int runProgram(const TextBase& program, const TextBase& tail) {
+namespace {
+// The game and the network drivers run with ZOLT swapped out; programs of
+// the interpreter may stay resident (VRMOUSE.COM, a TSR loaded in the DOS
+// shell) where ZOLT's image has to come back, so they run with it resident.
+int run(const TextBase& program, const TextBase& tail, bool swapOut) {
     char path[80];
     char text[127];
     Text<79> shortPath;
@@ -18,14 +23,21 @@ int runProgram(const TextBase& program, const TextBase& tail) {
     shortTail.toAsciz(text);
     // What was drawn, and the cursor, are where the program starts.
     presentScreen();
-    int error = executeProgram(path, text);
+    // A swapped-out handler must never be called.
+    bool vectors = swapOut && vectorsTakenOver();
+    if (vectors) handBackVectors();
+    int error = executeProgram(path, text, swapOut);
+    if (vectors) takeOverVectors();
     screenTakenBack();
     return error;
 }
+}  // namespace
+
+int runProgram(const TextBase& program, const TextBase& tail) { return run(program, tail, true); }
 
 int runCommandInterpreter(const TextBase& tail) {
     Text<79> interpreter;
     environmentValue("COMSPEC", interpreter);
     if (interpreter.isEmpty()) return dosFileNotFound;
-    return runProgram(interpreter, tail);
+    return run(interpreter, tail, false);
 }

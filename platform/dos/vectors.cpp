@@ -1,5 +1,6 @@
 // The interrupt vectors ZOLT takes over: Ctrl-Break (1Bh), Ctrl-C (23h) and
 // the critical error handler (24h).
+#include "platform/dos/vectors.h"
 #include "platform/programs.h"
 #include "platform/dos/realmode.h"
 
@@ -52,3 +53,5 @@ void handBackVectors() {
     enableInterrupts();
     installed = false;
 }
+
+bool vectorsTakenOver() { return installed; }

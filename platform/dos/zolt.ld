@@ -35,6 +35,11 @@ SECTIONS
   .text 0 : AT(headerSize)
   {
     *(.text.start)
+    /* What stays in memory while a started program runs with the rest of
+       the image swapped out (swap.s). */
+    KEEP(*(.text.resident))
+    . = ALIGN(16);
+    residentEnd = .;
     *(.text .text.*)
   }
   textParagraphs = (SIZEOF(.text) + 15) / 16;
@@ -72,6 +77,9 @@ SECTIONS
 
   dataParagraphs = (stackTop + 15) / 16;
   extraParagraphs = dataParagraphs - (SIZEOF(.data) + 15) / 16;
+  /* The PSP, then the resident code; the swapped image is all after it. */
+  residentParagraphs = 16 + residentEnd / 16;
+  swapBytes = (textParagraphs + dataParagraphs) * 16 - residentEnd;
 
   /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) *(.gnu*) }
 }

@@ -31,6 +31,7 @@ void waitRetrace() { machine().waitForRetrace(); }
 bool mouseReset() {
     if (!machine().driverPresent()) return false;
     machine().resetPointer();
+    machine().trace("pointer reset");
     return true;
 }
 

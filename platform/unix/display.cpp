@@ -27,12 +27,6 @@ std::string cursorForward(int count) {
     return count == 1 ? "\x1b[C" : "\x1b[" + std::to_string(count) + "C";
 }
 
-// Cells look the same when they show the same: a blank shows only its
-// background, so a fade that changes only its foreground leaves it alone.
-bool sameSight(unsigned char character, const Look& shown, const Look& wanted) {
-    if (showsOnlyBackground(character)) return shown.background == wanted.background;
-    return shown == wanted;
-}
 }  // namespace
 
 bool showsOnlyBackground(unsigned char character) {
@@ -57,7 +51,17 @@ void TerminalScreen::invalidate() {
     row_ = column_ = -1;
 }
 
-void TerminalScreen::update(const Video& video, const ColorLooks& looks, std::string& out) {
+// A blank shows only its background, so a fade that changes only its
+// foreground leaves it alone.
+bool TerminalScreen::looksSame(unsigned char character, const Look& shown,
+                               const Look& wanted) const {
+    if (fading_ && showsOnlyBackground(character)) return shown.background == wanted.background;
+    return shown == wanted;
+}
+
+void TerminalScreen::update(const Video& video, const ColorLooks& looks, std::string& out,
+                            bool fading) {
+    fading_ = fading;
     bool all = !valid_;
     if (all) {
         out += "\x1b[0m\x1b[2J";
@@ -70,7 +74,7 @@ void TerminalScreen::update(const Video& video, const ColorLooks& looks, std::st
             Shown wanted{cell.character, lookOf(looks, cell.attribute)};
             const Shown& shown = shown_[row][column];
             if (!all && shown.character == wanted.character &&
-                sameSight(wanted.character, shown.look, wanted.look))
+                looksSame(wanted.character, shown.look, wanted.look))
                 continue;
             writeCell(row, column, wanted, out);
         }
@@ -84,8 +88,7 @@ void TerminalScreen::update(const Video& video, const ColorLooks& looks, std::st
 
 void TerminalScreen::writeCell(int row, int column, const Shown& cell, std::string& out) {
     moveTo(row, column, out);
-    bool blank = showsOnlyBackground(cell.character);
-    setLook(cell.look, blank, out);
+    setLook(cell.look, fading_ && showsOnlyBackground(cell.character), out);
     writeGlyph(cell.character, out);
     shown_[row][column] = Shown{cell.character, pen_};
     column_ = column + 1 < screenColumns ? column + 1 : -1;
@@ -107,7 +110,7 @@ void TerminalScreen::moveTo(int row, int column, std::string& out) {
         for (int gap = column_; gap < column && samePen; ++gap) {
             const Shown& shown = shown_[row][gap];
             Glyph glyph = glyphOf(glyphs_, shown.character);
-            samePen = penKnown_ && sameSight(shown.character, shown.look, pen_) &&
+            samePen = penKnown_ && looksSame(shown.character, shown.look, pen_) &&
                       glyph.alternate == inAlternate_;
             bytes += glyph.size;
         }
@@ -129,7 +132,7 @@ void TerminalScreen::moveTo(int row, int column, std::string& out) {
     column_ = column;
 }
 
-// A blank takes the pen's foreground and blink as they are.
+// A blank in a fade takes the pen's foreground and blink as they are.
 void TerminalScreen::setLook(const Look& wanted, bool blank, std::string& out) {
     Look look = wanted;
     if (blank && penKnown_) {

@@ -25,7 +25,12 @@ public:
     void invalidate();
 
     // Appends the bytes that make the terminal show `video` in `looks`.
-    void update(const Video& video, const ColorLooks& looks, std::string& out);
+    // While `fading`, a blank whose background stays is left alone, and one
+    // that is written takes the pen's foreground: it shows only its
+    // background. Otherwise every cell gets its look exactly, so that the
+    // terminal holds the same whichever way it got there.
+    void update(const Video& video, const ColorLooks& looks, std::string& out,
+                bool fading = false);
 
     // Appends the bytes that set the terminal's colours 0-15 to the text
     // colours of the DAC, where they differ from what was last set.
@@ -41,6 +46,7 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
+    bool looksSame(unsigned char character, const Look& shown, const Look& wanted) const;
     void writeCell(int row, int column, const Shown& cell, std::string& out);
     void writeGlyph(unsigned char character, std::string& out);
     void moveTo(int row, int column, std::string& out);
@@ -49,6 +55,7 @@ private:
 
     Glyphs glyphs_;
     PaletteForm paletteForm_ = PaletteForm::xterm;
+    bool fading_ = false;
     Shown shown_[screenRows][screenColumns];
     bool valid_ = false;
     // The terminal's cursor, -1 when not known (after the last column).

@@ -35,6 +35,9 @@ int main(int argc, char** argv) {
         say(problem);
         return 1;
     }
+    // The console's own palette sequence has no end mark: another terminal
+    // that calls itself "linux" would take the rest of the output into it.
+    if (!terminalIsLinuxConsole()) abilities.paletteForm = PaletteForm::xterm;
     ColorMode mode = ColorMode::basic;
     bool requested = requestedColorMode(mode, problem);
     if (!problem.empty()) say(problem);

@@ -42,6 +42,8 @@ void waitFadeStep() {
 }
 }  // namespace
 
+bool fadeUnderWay() { return fadeStep < fadeSteps; }
+
 void setDacEntry(int index, DacEntry entry) {
     entry.red &= 0x3F, entry.green &= 0x3F, entry.blue &= 0x3F;
     dacTable()[index & 0xFF] = entry;

@@ -53,6 +53,13 @@ void waitForRoom() {
     screen.invalidate();
 }
 
+bool blankRow(const Cell* cells) {
+    for (int column = 0; column < screenColumns; ++column)
+        if (!showsOnlyBackground(cells[column].character) || (cells[column].attribute & 0x70) != 0)
+            return false;
+    return true;
+}
+
 bool unchanged() {
     return current && std::memcmp(&lastVideo, &video, sizeof video) == 0 &&
            std::memcmp(lastDac, dac, sizeof dac) == 0;
@@ -86,7 +93,7 @@ void presentScreen() {
     if (unchanged()) return;
     std::string out;
     if (colorMode == ColorMode::palette) screen.updatePalette(dac, out);
-    screen.update(video, colorLooks(colorMode, dac), out);
+    screen.update(video, colorLooks(colorMode, dac), out, current && fadeUnderWay());
     writeTerminal(out);
     bytesWritten += static_cast<long long>(out.size());
     std::memcpy(&lastVideo, &video, sizeof video);
@@ -104,10 +111,16 @@ void leaveScreen(std::string left, int rows) {
 }
 }  // namespace
 
-// Where the terminal is too small, what is left behind is not shown first.
+// Where the terminal is too small, what is left behind is not shown first,
+// and of a screen never shown only the rows that hold something are left.
 void endScreen() {
-    if (largeEnough()) presentScreen();
-    leaveScreen("", video.cursorRow + (video.cursorColumn > 0 ? 1 : 0));
+    int rows = video.cursorRow + (video.cursorColumn > 0 ? 1 : 0);
+    if (largeEnough()) {
+        presentScreen();
+    } else {
+        while (rows > 0 && blankRow(video.cells[rows - 1])) --rows;
+    }
+    leaveScreen("", rows);
 }
 
 // The screen was never shown: only what the end itself writes is left.

@@ -10,6 +10,9 @@ void startScreen(ColorMode mode, const TerminalAbilities& abilities);
 ColorMode screenColorMode();
 // The next presentScreen() asks the terminal's size and writes every cell.
 void repaintScreen();
+// Whether the steps of a fade are being shown (palette.cpp): the updates
+// between them need not give blanks their foreground.
+bool fadeUnderWay();
 // All the bytes the screen has written so far.
 long long screenBytesWritten();
 // The DAC the text colours are shown in; the backend's own.

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/kd.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -102,6 +103,12 @@ void takeTerminal() {
 
 bool standardInputIsTerminal() { return isatty(input) == 1; }
 bool standardOutputIsTerminal() { return isatty(output) == 1; }
+
+// Only a console answers the keyboard type query.
+bool terminalIsLinuxConsole() {
+    char type = 0;
+    return ioctl(output, KDGKBTYPE, &type) == 0;
+}
 
 void startTerminal(bool mouse, const std::string& enter, const std::string& leave) {
     mouseReports = mouse;

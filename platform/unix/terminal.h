@@ -9,6 +9,8 @@ bool standardInputIsTerminal();
 
 // False when standard output is not a terminal.
 bool standardOutputIsTerminal();
+// Whether the terminal is a virtual console of Linux itself.
+bool terminalIsLinuxConsole();
 
 // Raw mode, the alternate screen, no autowrap, hidden cursor, with `mouse`
 // button-event mouse reports in SGR form, then `enter`; installs the signal

@@ -48,9 +48,7 @@ int writeScript(const char* scriptPath, const std::string& dir) {
         case ScriptCommand::keys: writeKeys(command.typed, out); break;
         case ScriptCommand::wait: out << "3 " << command.milliseconds << "\r\n"; break;
         case ScriptCommand::show: out << "4\r\n"; break;
-        case ScriptCommand::ctrlBreak:
-            std::cerr << "dos-scenario: Ctrl-Break cannot be scripted in DOSBox\n";
-            return 1;
+        case ScriptCommand::ctrlBreak: out << "5\r\n"; break;
         }
     }
     out << "0\r\n";

@@ -7,6 +7,8 @@
 //   2 CODE                   a key: scan code * 256 + character
 //   3 MS                     wait
 //   4                        dump the screen to SHOWn.BIN (n from 1)
+//   5                        Ctrl-Break: INT 1Bh, as the BIOS calls it, and
+//                            the 0000h word the BIOS leaves in the buffer
 // When the script has ended, the next query ends the program with code 124.
 #include "platform/backend.h"
 #include "platform/dos.h"
@@ -18,7 +20,7 @@
 #include "platform/textfile.h"
 
 namespace {
-enum Kind { click = 1, key = 2, wait = 3, show = 4 };
+enum Kind { click = 1, key = 2, wait = 3, show = 4, ctrlBreak = 5 };
 
 struct Command {
     unsigned char kind;
@@ -59,7 +61,7 @@ void load() {
     long values[5];
     while (commandCount < maximumCommands) {
         if (!readInteger(file, values[0]) || values[0] == 0) break;
-        int operands = values[0] == click ? 4 : values[0] == show ? 0 : 1;
+        int operands = values[0] == click ? 4 : values[0] == show || values[0] == ctrlBreak ? 0 : 1;
         for (int i = 1; i <= operands; ++i) readInteger(file, values[i]);
         Command& command = commands[commandCount++];
         command.kind = static_cast<unsigned char>(values[0]);
@@ -99,7 +101,8 @@ bool finished(unsigned long now) {
     switch (current.kind) {
     case click:
         return pointerSeen && (now - startedAt >= current.value || programsStarted() != programsBefore);
-    case key: return biosBufferEmpty();
+    case key:
+    case ctrlBreak: return biosBufferEmpty();
     case wait: return now - startedAt >= current.value;
     default: return true;
     }
@@ -122,10 +125,16 @@ void start(const Command& command, unsigned long now) {
     } else if (command.kind == show) {
         dumpScreen();
         busy = false;
+    } else if (command.kind == ctrlBreak) {
+        asm volatile("int $0x1B" ::: "memory");
+        stuffKey(0);
     }
 }
 
+// A button query ends a click whose time is up, though only a pass start
+// goes on to the next command.
 bool pressed(bool rightButton) {
+    if (busy && current.kind == click && finished(nowMilliseconds())) busy = false;
     return driverPresent && busy && current.kind == click && current.rightButton == rightButton;
 }
 

@@ -1,0 +1,52 @@
+#include "platform/dos/swap.h"
+#include "platform/dos/memory.h"
+#include "platform/dos/realmode.h"
+
+extern "C" char swapBytes[];  // linker symbols: their addresses are their values
+extern "C" void swapSetUp(unsigned long entry, unsigned handle, unsigned paragraphs, unsigned psp);
+extern "C" unsigned long xmsFunction(unsigned long entry, unsigned ax, unsigned dx);
+extern "C" int swapExecute(const char* path, void* parameterBlock);
+
+namespace {
+unsigned long xmsEntry = 0;
+unsigned short xmsHandle = 0;
+bool swapping = false;
+
+// INT 2Fh function 4300h: AL = 80h when an XMS driver is there; 4310h gives
+// its entry point in ES:BX.
+unsigned long findXmsDriver() {
+    Registers r{0x4300, 0, 0, 0, 0, 0};
+    callInterrupt<0x2F>(r);
+    if ((r.ax & 0xFF) != 0x80) return 0;
+    unsigned short function = 0x4310, offset = 0, segment = 0;
+    asm volatile("int $0x2F\n\tmovw %%es, %1\n\tpushw %%ds\n\tpopw %%es"
+                 : "+a"(function), "=r"(segment), "=b"(offset)
+                 :
+                 : "memory", "cc");
+    return static_cast<unsigned long>(segment) << 16 | offset;
+}
+}  // namespace
+
+bool startSwapping() {
+    xmsEntry = findXmsDriver();
+    if (xmsEntry == 0) return false;
+    unsigned long bytes = reinterpret_cast<unsigned long>(swapBytes);
+    unsigned kilobytes = static_cast<unsigned>((bytes + 1023) / 1024);
+    unsigned long answer = xmsFunction(xmsEntry, 0x0900, kilobytes);  // allocate
+    if ((answer & 0xFFFF) != 1) return false;
+    xmsHandle = static_cast<unsigned short>(answer >> 16);
+    swapSetUp(xmsEntry, xmsHandle, programParagraphs(), pspSegment);
+    swapping = true;
+    return true;
+}
+
+void stopSwapping() {
+    if (!swapping) return;
+    xmsFunction(xmsEntry, 0x0A00, xmsHandle);  // free
+    swapping = false;
+}
+
+int executeSwapped(const char* path, void* parameterBlock) {
+    if (!swapping) return -1;
+    return swapExecute(path, parameterBlock);
+}

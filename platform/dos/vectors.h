@@ -1,0 +1,4 @@
+#pragma once
+// Whether the interrupt vectors are ZOLT's now (see programs.h for handing
+// them back and taking them over).
+bool vectorsTakenOver();
