@@ -174,6 +174,14 @@ TEST_F(Phonebook, AFileThatCannotBeReadIsLeftAloneAndTheScreenNotOpened) {
     EXPECT_EQ(screenText(1, 1, 39), "ERROR: The file ZOLT.NUM can't be read!");
 }
 
+TEST_F(Phonebook, AFileWhoseReadingFailsIsLeftAloneAndTheScreenNotOpened) {
+    fs::create_symlink("/proc/self/mem", dir.path() / "ZOLT.NUM");  // opens, then fails to read
+    ASSERT_EQ(dir.run(openScreen), 124);
+    EXPECT_EQ(screenText(1, 1, 39), "ERROR: The file ZOLT.NUM can't be read!");
+    ASSERT_EQ(dir.run(openScreen + "key Enter\nwait 1\n"), 124);
+    EXPECT_EQ(fs::read_symlink(dir.path() / "ZOLT.NUM"), "/proc/self/mem");
+}
+
 TEST_F(Phonebook, AFileThatCannotBeWrittenKeepsTheOldOne) {
     const std::string old = book({{"Anna", "555"}});
     dir.write("ZOLT.NUM", old);
