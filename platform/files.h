@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/text.h"
+
 // DOS file handles over names relative to the current directory. Every
 // operation answers a DOS error code: 0 success, 2 file not found, 3 path not
 // found, 4 too many open files, 5 access denied, 29 write fault.
@@ -20,3 +22,8 @@ int fileDelete(const char* name);
 // file that `to` names as a symbolic link is replaced, and it keeps the mode
 // of the file it replaces.
 int fileReplace(const char* from, const char* to);
+
+// The name a program started from here opens the file by, for the names a
+// response file hands on: on DOS the name itself; where the host's names are
+// UTF-8, the UTF-8 form of its code page 437 characters.
+void hostFileName(const TextBase& name, TextBase& hostName);

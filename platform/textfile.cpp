@@ -39,10 +39,15 @@ int peekChar(TextFile& file) {
 
 void takeChar(TextFile& file) { ++file.position; }
 
-// Pre: the next character is a CR. Takes it and an LF right after it.
+// A line ends at CR LF as written, and also at a lone CR or a lone LF, the
+// way other editors leave a hand-edited file.
+bool endsLine(int c) { return c == cr || c == lf; }
+
+// Pre: the next character ends a line. Takes it, and an LF right after a CR.
 void takeLineEnd(TextFile& file) {
+    bool afterCr = peekChar(file) == cr;
     takeChar(file);
-    if (peekChar(file) == lf) takeChar(file);
+    if (afterCr && peekChar(file) == lf) takeChar(file);
 }
 
 void flush(TextFile& file) {
@@ -83,7 +88,7 @@ void readText(TextFile& file, TextBase& text, int limit) {
     text.clear();
     for (int count = 0; count < limit; ++count) {
         int c = peekChar(file);
-        if (c < 0 || c == cr) return;
+        if (c < 0 || endsLine(c)) return;
         text.append(static_cast<char>(c));
         takeChar(file);
     }
@@ -93,7 +98,7 @@ void skipLine(TextFile& file) {
     for (;;) {
         int c = peekChar(file);
         if (c < 0) return;
-        if (c == cr) {
+        if (endsLine(c)) {
             takeLineEnd(file);
             return;
         }

@@ -2,7 +2,7 @@
 #include "platform/text.h"
 
 // Text files of code page 437 lines ended by CR LF. Reading: a line ends at
-// its CR (an LF right after it is skipped); Ctrl-Z or the physical end ends the
+// its CR (an LF right after it is skipped) or at a lone LF; Ctrl-Z or the physical end ends the
 // file, after which reads give empty texts and 0.
 
 struct TextFile {

@@ -108,5 +108,8 @@ void openParametersScreen() {
     }
     mouseHide();
     restoreScreen();
+    // The main screen's colours again, which the layout's buttons changed.
+    setTextColor(white);
+    setBackground(red);
     mouseShow();
 }

@@ -80,15 +80,18 @@ bool loadBook() {
         if (createText(created, bookName) == dosOk) closeText(created);
         opened = openTextRead(file, bookName);
     }
+    // A read that fails half-way counts as a book that cannot be read, so
+    // that the entries not read are not written over.
+    if (opened == dosOk) {
+        readBook(file);
+        if (closeText(file) != dosOk) opened = dosAccessDenied;
+    }
     if (opened != dosOk && opened != dosFileNotFound) {
         showError("ERROR: The file ZOLT.NUM can't be read!", "Press <RETURN> to go back!");
         return false;
     }
     // A book that could not be created starts empty; leaving tries to write it.
-    if (opened == dosOk) {
-        readBook(file);
-        closeText(file);
-    } else {
+    if (opened != dosOk) {
         for (Entry& entry : book) {
             entry.name.clear();
             entry.number.clear();
@@ -246,11 +249,13 @@ void handleClick() {
     if (rightButton() && inList()) edit();
 }
 
-// The main screen shows the call number only in the modem panel.
+// The main screen shows the call number only in the modem panel. The
+// colours are the main screen's either way, so that what is drawn next is
+// not drawn on the phonebook's blue.
 void showCallNumberOnMainScreen() {
-    if (!(settings.networkDevice == "Modem")) return;
     setTextColor(white);
     setBackground(red);
+    if (!(settings.networkDevice == "Modem")) return;
     writeCallNumber();
 }
 }  // namespace

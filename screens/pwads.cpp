@@ -83,12 +83,20 @@ bool endsInSeparator(const TextBase& path) {
     return !path.isEmpty() && (path[path.length() - 1] == '\\' || path[path.length() - 1] == '/');
 }
 
+// A name the directory services would read as a drive or a path of its own
+// ("a:tmp", "x\\y", possible on Unix) cannot be entered by that name.
+bool readsAsPath(const TextBase& name) {
+    for (int i = 0; i < name.length(); ++i)
+        if (name[i] == ':' || name[i] == '\\' || name[i] == '/') return true;
+    return false;
+}
+
 // Only directories whose files a slot can hold are offered; ".." always.
 bool offersDirectory(const DirectoryEntry& found) {
     if ((found.attributes & attributeDirectory) == 0 || found.name == ".") return false;
     if (found.name == "..") return true;
     int length = here.length() + (endsInSeparator(here) ? 0 : 1) + found.name.length();
-    return pwadDirectoryFits(length) && pwadPartPasses(found.name);
+    return pwadDirectoryFits(length) && pwadPartPasses(found.name) && !readsAsPath(found.name);
 }
 
 // A file is offered only when its slot comes back whole from ZOLT.CFG and

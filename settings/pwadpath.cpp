@@ -1,4 +1,5 @@
 #include "settings/pwadpath.h"
+#include "platform/files.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -72,8 +73,10 @@ bool pwadSlotKeeps(const TextBase& directory, const TextBase& name) {
 bool pwadDirectoryFits(int length) { return length < directoryKept; }
 
 void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBase& name) {
+    Text<255> joined;
+    joinPwadPath(directory, name, joined);
     Text<255> path;
-    joinPwadPath(directory, name, path);
+    hostFileName(joined, path);
     bool quoted = holdsBlank(path);
     if (quoted) line.append('"');
     line.append(path);

@@ -2,7 +2,7 @@
 #include "platform/mouse.h"
 
 constinit Text<11> gameExe;
-constinit Text<79> startDir;
+constinit Text<255> startDir;
 unsigned pwadNext;
 int valueColor;
 unsigned char clickDelay;

@@ -4,7 +4,7 @@
 // Run-time state shared by the whole program and never saved.
 
 extern Text<11> gameExe;     // the detected game, fixed for the run
-extern Text<79> startDir;    // the current directory at start
+extern Text<255> startDir;   // the current directory at start
 extern unsigned pwadNext;    // the next free PWAD slot, 1-11
 extern int valueColor;       // colour of values and typed input
 extern unsigned char clickDelay;  // ms after most selector clicks

@@ -377,8 +377,9 @@ TEST_F(ConfigTest, HandEditedAndDamagedFilesReadAsFarAsTheyGo) {
          replaced(configFile({{"skill", "4"}, {"comPort", "2"}, {"miscPage", "2"}}),
                   "Skill              = 4", "Skill              = 4\x1A"),
          {{"skill", "4"}}},
-        {"LF alone does not end a line, so the banner skip takes everything",
-         replaced(configFile({{"skill", "4"}, {"miscPage", "2"}}), "\r\n", "\n"), {}},
+        {"LF alone ends a line, as a Unix editor leaves the file",
+         replaced(configFile({{"skill", "4"}, {"miscPage", "2"}}), "\r\n", "\n"),
+         {{"skill", "4"}, {"miscPage", "2"}}},
         {"CR alone ends a line", replaced(configFile({{"skill", "4"}, {"miscPage", "2"}}), "\r\n", "\r"),
          {{"skill", "4"}, {"miscPage", "2"}}},
     };

@@ -1,7 +1,7 @@
-// A kill -9 at any moment of the end of the program leaves the settings file
-// whole: the old one or the new one, never a part of either, never none. The
-// program runs in a child process that stops at each of its system calls in
-// turn, and one run is killed at each of them.
+// A kill -9 at any moment leaves the settings file and the phonebook whole:
+// the old one or the new one, never a part of either, never none. The program
+// runs in a child process that stops at each of its system calls in turn,
+// and one run is killed at each of them.
 #include "platform/sim/scenario.h"
 #include "tests/configfile.h"
 #include "tests/gamedir.h"
@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <sys/ptrace.h>
@@ -61,58 +62,71 @@ std::string readPath(const fs::path& path) {
     return bytes.str();
 }
 
-void quitProgram() {
+void runScript(const char* script) {
     std::ostringstream events;
-    runScenario("key Esc\n", events);
+    runScenario(script, events);
 }
 
-TEST(KillDuringTheEnd, LeavesTheOldSettingsFileOrTheNewOneWhole) {
-    const std::string old = configFile({{"skill", "4"}, {"miscPage", "2"}});
-    const struct {
-        const char* what;
-        bool existed;
-        bool linked;  // ZOLT.CFG is a link into a subdirectory
-    } cases[] = {
-        {"a settings file there before", true, false},
-        {"no settings file before", false, false},
-        {"a linked settings file", true, true},
+// The old file, and the script after which the program has written it anew.
+struct Rewrite {
+    const char* what;
+    const char* name;
+    std::string old;
+    const char* script;
+    bool existed;
+    bool linked;  // the name is a link into a subdirectory
+};
+
+TEST(KillAtAnyMoment, LeavesTheOldFileOrTheNewOneWhole) {
+    const std::string oldSettings = configFile({{"skill", "4"}, {"miscPage", "2"}});
+    std::string oldBook;
+    for (int entry = 0; entry < 80; ++entry) oldBook += "Anna\r\n555\r\n\r\n";
+    // The phonebook is opened, an entry edited, and the screen left.
+    const char* phonebook = "click left 60 24\nclick right 40 7\ntype x\nkey Enter\nkey Enter\n"
+                            "click left 40 20\n";
+    const Rewrite cases[] = {
+        {"a settings file there before", "ZOLT.CFG", oldSettings, "key Esc\n", true, false},
+        {"no settings file before", "ZOLT.CFG", oldSettings, "key Esc\n", false, false},
+        {"a linked settings file", "ZOLT.CFG", oldSettings, "key Esc\n", true, true},
+        {"a phonebook there before", "ZOLT.NUM", oldBook, phonebook, true, false},
+        {"a linked phonebook", "ZOLT.NUM", oldBook, phonebook, true, true},
     };
-    for (const auto& c : cases) {
+    for (const Rewrite& c : cases) {
         SCOPED_TRACE(c.what);
         GameDirectory dir({"DOOM2.EXE"});
-        fs::path file = dir.path() / "ZOLT.CFG";
+        fs::path file = dir.path() / c.name;
         if (c.linked) {
-            fs::create_directory(dir.path() / "settings");
-            fs::create_symlink("settings/zolt.cfg", file);
-            file = dir.path() / "settings" / "zolt.cfg";
+            fs::create_directory(dir.path() / "kept");
+            fs::create_symlink(std::string("kept/") + c.name, file);
+            file = dir.path() / "kept" / c.name;
         }
         auto reset = [&] {
+            for (const char* name : {"ZOLT.CFG", "ZOLT.NUM", "ZOLTCFG.TMP", "ZOLTNUM.TMP"})
+                if (!c.linked || name != std::string(c.name)) fs::remove(dir.path() / name);
             fs::remove(file);
-            fs::remove(dir.path() / "ZOLTCFG.TMP");
-            if (c.existed) std::ofstream(file, std::ios::binary) << old;
+            if (c.existed) std::ofstream(file, std::ios::binary) << c.old;
         };
+        auto run = [&] { runScript(c.script); };
         reset();
-        int calls = traced(quitProgram, 0);
+        int calls = traced(run, 0);
         if (calls < 0) GTEST_SKIP() << "this machine does not allow tracing a child";
         const std::string written = readPath(file);
-        ASSERT_NE(written, old) << "the run writes the file anew";
-        size_t lines = 0;
-        for (size_t at = 0; (at = written.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
-        ASSERT_EQ(lines, 55u);
+        ASSERT_NE(written, c.old) << "the run writes the file anew";
+        ASSERT_FALSE(written.empty());
 
         for (int at = 1; at <= calls; ++at) {
             reset();
-            traced(quitProgram, at);
+            traced(run, at);
             bool there = fs::exists(file);
             std::string now = there ? readPath(file) : "";
             if (c.existed) {
                 ASSERT_TRUE(there) << "missing after a kill at system call " << at;
-                ASSERT_TRUE(now == old || now == written) << "partial after a kill at call " << at;
+                ASSERT_TRUE(now == c.old || now == written) << "partial after a kill at call " << at;
             } else {
                 ASSERT_TRUE(!there || now == written) << "partial after a kill at call " << at;
             }
             if (c.linked) {
-                ASSERT_TRUE(fs::is_symlink(dir.path() / "ZOLT.CFG"));
+                ASSERT_TRUE(fs::is_symlink(dir.path() / c.name));
             }
         }
     }

@@ -60,6 +60,12 @@ TEST_F(Phonebook, LeavingRewritesTheFileNormalisedTo240Lines) {
     EXPECT_FALSE(dir.exists("ZOLTNUM.TMP"));
 }
 
+TEST_F(Phonebook, AFileWithLfLineEndsKeepsEveryEntry) {
+    dir.write("ZOLT.NUM", "Anna\n111\n\nBert\n222\n\n");
+    ASSERT_EQ(dir.run(openScreen + "key Esc\nwait 1\n"), 124);
+    EXPECT_EQ(dir.read("ZOLT.NUM"), book({{"Anna", "111"}, {"Bert", "222"}}));
+}
+
 TEST_F(Phonebook, ShowsTheListInItsBox) {
     dir.write("ZOLT.NUM", book({{"Anna", "1"}, {"Bob", "2"}}));
     ASSERT_EQ(dir.run(openScreen), 124);
@@ -166,6 +172,14 @@ TEST_F(Phonebook, AFileThatCannotBeReadIsLeftAloneAndTheScreenNotOpened) {
     EXPECT_TRUE(fs::is_directory(dir.path() / "ZOLT.NUM"));
     ASSERT_EQ(dir.run(openScreen), 124);
     EXPECT_EQ(screenText(1, 1, 39), "ERROR: The file ZOLT.NUM can't be read!");
+}
+
+TEST_F(Phonebook, AFileWhoseReadingFailsIsLeftAloneAndTheScreenNotOpened) {
+    fs::create_symlink("/proc/self/mem", dir.path() / "ZOLT.NUM");  // opens, then fails to read
+    ASSERT_EQ(dir.run(openScreen), 124);
+    EXPECT_EQ(screenText(1, 1, 39), "ERROR: The file ZOLT.NUM can't be read!");
+    ASSERT_EQ(dir.run(openScreen + "key Enter\nwait 1\n"), 124);
+    EXPECT_EQ(fs::read_symlink(dir.path() / "ZOLT.NUM"), "/proc/self/mem");
 }
 
 TEST_F(Phonebook, AFileThatCannotBeWrittenKeepsTheOldOne) {

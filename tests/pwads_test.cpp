@@ -225,6 +225,19 @@ TEST_F(PwadScreen, NamesThatCannotBeStoredWholeAreNotOffered) {
     EXPECT_EQ(fileList(), padded({"..", "with blank", "longname.wad", "my map.wad"}));
 }
 
+TEST_F(PwadScreen, DirectoriesNamedLikeADriveOrAPathAreNotOffered) {
+    // Unix allows these names; taken as DOS paths, "a:tmp" would lead to the
+    // root's tmp and "x\\y" to x/y.
+    makeDirectory("a:tmp");
+    makeDirectory("x\\y");
+    makeDirectory("x/y");
+    makeDirectory("plain");
+    ASSERT_EQ(dir.run(openScreen + clickFile(8)), 124);
+    EXPECT_EQ(screenText(1, 25, 79), std::string(79 - path("plain").size(), ' ') + path("plain"));
+    ASSERT_EQ(dir.run(openScreen), 124);
+    EXPECT_EQ(fileList(), padded({"..", "plain", "x"}));
+}
+
 TEST_F(PwadScreen, DirectoriesTooDeepForASlotAreNotOffered) {
     // A chain of directories down to where a subdirectory's path has 66
     // characters, the most a slot keeps through ZOLT.CFG.
@@ -272,10 +285,11 @@ TEST_F(PwadScreen, ATakenFileReachesTheFileLineOfTheGame) {
 }
 
 TEST(PwadScreenStart, AStartDirectoryThatCannotBeEnteredAgainIsReported) {
-    // Started deeper than the start directory's text holds: it comes back cut.
+    // Started deeper than the start directory's text holds: it comes back cut
+    // in the middle of a name.
     GameDirectory top;
     fs::path deep = top.path();
-    while (deep.string().size() <= 80) deep /= std::string(12, 'd');
+    while (deep.string().size() <= 260) deep /= std::string(11, 'd');
     fs::create_directories(deep);
     fs::current_path(deep);
     std::ofstream(deep / "DOOM2.EXE").flush();

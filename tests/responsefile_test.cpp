@@ -176,6 +176,14 @@ const Case cases[] = {
      },
      "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n"
      "-FILE /home/me/wads/maps.wad \"/home/me/my wads/e1.wad\" //root.wad \r\n"},
+    {"a directory with a character beyond ASCII: the game gets the file system's UTF-8 name",
+     "DOOM2.EXE", StartKind::single,
+     [](Settings& s) {
+         defaults(s, "Modem");
+         s.pwadsEnabled = "YES";
+         s.pwadDir[0] = "/home/me/W\x84" "ds", s.pwadName[0] = "maps.wad";
+     },
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-FILE /home/me/W\xC3\xA4" "ds/maps.wad \r\n"},
     {"ten long PWAD paths are cut at 255 characters", "DOOM2.EXE", StartKind::single,
      longPwads, "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n" + cutPwadLine() + "\r\n"},
     {"custom parameters 2 and 4: a blank before each, before the -FILE line", "DOOM2.EXE",

@@ -77,6 +77,11 @@ TEST(TerminalGarbage, SequencesThatLibtermkeyMisreadsAreTakenSafely) {
          {{"\x1b[M\xef\xff\xdf", false}, {"\x9b#\x03\xff" "Cx", false}}},
         {"DEL as the final byte", {{"\x1b[\x7f\x1b[#Bx", false}}},
         {"a sequence cut by a pause", {{"\x1b[1;", true}, {"x", false}}},
+        {"a sequence after a string that the 8-bit terminator ends",
+         {{"\x1b]\x1b[\x9c\x1b[-Ax", false}}},
+        {"a sequence after what only looks like the start of a string",
+         {{"\x1b\x1b]\x1b[-Ax", false}}},
+        {"a sequence inside a string that never ends", {{"\x1b]a\x1b[-A", true}, {"x", false}}},
         {"an Esc before a dropped sequence", {{"\x1b\x1b", false}, {"[\"H", false}, {"[\"Hx", false}}},
     };
     for (const auto& c : cases) {

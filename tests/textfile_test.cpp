@@ -25,11 +25,16 @@ struct TextFileTest : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(TextFileTest, LinesEndAtCrAndAnLfAfterItIsSkipped) {
-    open("one\r\ntwo\rthree\nstill three\r\n");
+// A file edited with a Unix editor ends its lines with LF alone: each is a
+// line, not one long first line that would lose every setting after it.
+TEST_F(TextFileTest, LinesEndAtCrLfAtALoneCrAndAtALoneLf) {
+    open("one\r\ntwo\rthree\nfour\n\nsix\r\n");
     EXPECT_EQ(line(), "one");
     EXPECT_EQ(line(), "two");
-    EXPECT_EQ(line(), "three\nstill three");
+    EXPECT_EQ(line(), "three");
+    EXPECT_EQ(line(), "four");
+    EXPECT_EQ(line(), "");
+    EXPECT_EQ(line(), "six");
     EXPECT_EQ(line(), "");
     closeText(file);
 }

@@ -63,3 +63,5 @@ int fileReplace(const char* from, const char* to) {
     bool failed = callDos(r);
     return dosError(failed, r);
 }
+
+void hostFileName(const TextBase& name, TextBase& hostName) { hostName.assign(name); }

@@ -16,6 +16,25 @@ void currentDirectory(TextBase& directory) {
     directory.assign(dos.data(), static_cast<int>(dos.size()));
 }
 
+bool currentDirectoryIsNameable(int capacity, std::string& reason) {
+    char buffer[4096];
+    if (getcwd(buffer, sizeof buffer) == nullptr) {
+        reason = "the current directory cannot be named";
+        return false;
+    }
+    std::string dos = cp437FromUtf8(buffer);
+    if (utf8FromCp437(dos) != buffer) {
+        reason = std::string("the path ") + buffer + " holds characters that code page 437 lacks";
+        return false;
+    }
+    if (static_cast<int>(dos.size()) > capacity) {
+        reason = std::string("the path ") + buffer + " is longer than " +
+                 std::to_string(capacity) + " characters";
+        return false;
+    }
+    return true;
+}
+
 // A directory that is not there is "path not found", never "file not found".
 int changeDirectory(const TextBase& path) {
     std::string host = hostPath(std::string(path.data(), path.length()));

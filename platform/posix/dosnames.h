@@ -12,6 +12,9 @@ std::string hostPath(const std::string& dosName);
 // become "?". And back.
 std::string cp437FromUtf8(const std::string& host);
 std::string utf8FromCp437(const std::string& dos);
+// Whether the current directory's path comes back whole as a DOS name of at
+// most `capacity` characters; false with the reason when it does not.
+bool currentDirectoryIsNameable(int capacity, std::string& reason);
 // Whether the host path names a directory ("" is the current one).
 bool isHostDirectory(const std::string& path);
 // The DOS error code for an errno value met on `path`: a missing file in a

@@ -163,3 +163,8 @@ int fileReplace(const char* from, const char* to) {
     unlink(source.c_str());
     return dosOk;
 }
+
+void hostFileName(const TextBase& name, TextBase& hostName) {
+    std::string host = utf8FromCp437(std::string(name.data(), name.length()));
+    hostName.assign(host.data(), static_cast<int>(host.size()));
+}

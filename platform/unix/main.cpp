@@ -1,10 +1,12 @@
 // zolt: the program in a Unix terminal.
+#include "platform/posix/dosnames.h"
 #include "platform/unix/abilities.h"
 #include "platform/unix/colormode.h"
 #include "platform/unix/dos.h"
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
+#include "settings/state.h"
 #include "shell/zolt.h"
 
 #include <cstdio>
@@ -41,6 +43,12 @@ int main(int argc, char** argv) {
     ColorMode mode = ColorMode::basic;
     bool requested = requestedColorMode(mode, problem);
     if (!problem.empty()) say(problem);
+    // Every return to the game directory goes through its DOS name: one that
+    // does not come back whole would leave ZOLT.CFG and the games elsewhere.
+    if (!currentDirectoryIsNameable(startDir.capacity(), problem)) {
+        say(problem + "; start zolt in a game directory whose path it can keep.");
+        return 1;
+    }
     recordFirstArgument(argc > 1 ? argv[1] : nullptr);
     startTerminal(abilities.mouse, abilities.enableAlternate, abilities.glyphs.exitAlternate);
     startEvents(terminalName, utf8);

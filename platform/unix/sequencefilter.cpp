@@ -3,6 +3,9 @@
 namespace {
 constexpr unsigned char esc = 0x1B;
 constexpr unsigned char csi = 0x9B;  // the 8-bit introducer, which libtermkey also takes
+constexpr unsigned char dcs = 0x90;
+constexpr unsigned char osc = 0x9D;
+constexpr unsigned char st = 0x9C;
 
 bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
 // As libtermkey counts it: DEL ends a sequence too.
@@ -25,6 +28,7 @@ void SequenceFilter::flush(std::string& out) {
     // after it starts afresh.
     continuation_ = 0;
     rawLeft_ = 0;
+    inString_ = false;
     if (state_ != State::dropping && !dropped_) out += held_;
     held_.clear();
     dropped_ = false;
@@ -89,6 +93,12 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
         if (byte == esc) {
             held_.assign(1, static_cast<char>(byte));
             state_ = State::escape;
+        } else if (byte == dcs || byte == osc) {
+            out += static_cast<char>(byte);
+            inString_ = true;
+        } else if (byte == st && inString_) {
+            out += static_cast<char>(byte);
+            inString_ = false;
         } else if (byte == csi) {
             held_.assign(1, static_cast<char>(byte));
             parameter_ = 0;
@@ -112,12 +122,32 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
             held_ += static_cast<char>(byte);
             return;
         }
+        // "ESC ]" and "ESC P" open a string, "ESC ESC ]" does not; "ESC \\"
+        // ends one.
+        if (held_.size() == 1 && (byte == ']' || byte == 'P' || (byte == '\\' && inString_))) {
+            inString_ = byte != '\\';
+            out += held_;
+            out += static_cast<char>(byte);
+            held_.clear();
+            state_ = State::ground;
+            return;
+        }
         out += held_;
         held_.clear();
         state_ = State::ground;
         take(byte, out);
         return;
     case State::sequence:
+        // In a string libtermkey looks for the string's end first.
+        if (inString_ && (byte == st || (byte == '\\' && held_.back() == '\x1b'))) {
+            if (!dropped_) out += held_;
+            out += static_cast<char>(byte);
+            held_.clear();
+            dropped_ = false;
+            inString_ = false;
+            state_ = State::ground;
+            return;
+        }
         // libtermkey reads everything up to the final byte as the sequence,
         // control characters and all; so does this.
         if (isFinal(byte)) {

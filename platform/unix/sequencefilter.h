@@ -9,7 +9,9 @@
 // answers some with keys it never filled in, and those with a parameter
 // beyond the last Unicode character, which libtermkey's "CSI u" turns into a
 // character it cannot encode. A sequence is held back until
-// its final byte shows which kind it is.
+// its final byte shows which kind it is. Sequences inside a control string
+// (OSC, DCS) are dropped too: libtermkey reads a string that never ends as
+// keys and sequences once it is forced.
 
 #include <cstddef>
 #include <string>
@@ -42,6 +44,7 @@ private:
     State state_ = State::ground;
     std::string held_;
     bool dropped_ = false;  // the sequence is to be dropped
+    bool inString_ = false;  // within a control string
     int continuation_ = 0;  // UTF-8 continuation bytes still to come
     int rawLeft_ = 0;       // bytes of an old mouse report still to come
     static constexpr long largestParameter = 0x10FFFF;

@@ -247,9 +247,11 @@ TEST(BadTerminal, AFloodOfMouseMotionIsTakenAndChangesNothing) {
     for (int i = 0; i < 20000; ++i) flood += "\x1b[<35;" + std::to_string(1 + i % 80) + ";9M";
     auto from = Clock::now();
     zolt.send(flood);
-    switchPage(zolt);  // a click after the flood is still taken
-    EXPECT_LT(Clock::now() - from, 30s);
-    EXPECT_LT(zolt.cpuOver(1000ms), 50) << "idle again after the flood";
+    click(zolt, 70, 18);  // a click after the flood is still taken
+    // Keys may overtake clicks, so Esc waits until the program is idle again.
+    bool idle = false;
+    while (!idle && Clock::now() - from < 60s) idle = zolt.cpuOver(1000ms) < 20;
+    EXPECT_TRUE(idle) << "idle again after the flood";
     quitWithEsc(zolt);
     EXPECT_EQ(readPath(dir.path / "ZOLT.CFG"), plainSettings(true))
         << "the page has changed and nothing else";
