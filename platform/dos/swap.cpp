@@ -25,24 +25,30 @@ unsigned long findXmsDriver() {
                  : "memory", "cc");
     return static_cast<unsigned long>(segment) << 16 | offset;
 }
-}  // namespace
 
-bool startSwapping() {
-    xmsEntry = findXmsDriver();
-    if (xmsEntry == 0) return false;
+// An XMS block the size of the image, or 0 when there is none.
+unsigned long allocateXms() {
+    unsigned long entry = findXmsDriver();
+    if (entry == 0) return 0;
     unsigned long bytes = reinterpret_cast<unsigned long>(swapBytes);
     unsigned kilobytes = static_cast<unsigned>((bytes + 1023) / 1024);
-    unsigned long answer = xmsFunction(xmsEntry, 0x0900, kilobytes);  // allocate
-    if ((answer & 0xFFFF) != 1) return false;
+    unsigned long answer = xmsFunction(entry, 0x0900, kilobytes);  // allocate
+    if ((answer & 0xFFFF) != 1) return 0;
     xmsHandle = static_cast<unsigned short>(answer >> 16);
+    return entry;
+}
+}  // namespace
+
+void startSwapping() {
+    xmsEntry = allocateXms();
+    // Entry 0 sends the image to the swap file.
     swapSetUp(xmsEntry, xmsHandle, programParagraphs(), pspSegment);
     swapping = true;
-    return true;
 }
 
 void stopSwapping() {
     if (!swapping) return;
-    xmsFunction(xmsEntry, 0x0A00, xmsHandle);  // free
+    if (xmsEntry != 0) xmsFunction(xmsEntry, 0x0A00, xmsHandle);  // free
     swapping = false;
 }
 

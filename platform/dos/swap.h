@@ -1,12 +1,15 @@
 #pragma once
-// Swapping ZOLT's image out to XMS while a program runs (swap.s), so that it
-// keeps only its resident part and its PSP in conventional memory.
+// Swapping ZOLT's image out while a program runs (swap.s), to XMS or, without
+// an XMS block, to the swap file ZOLTSWAP.TMP in the current directory, so
+// that it keeps only its resident part and its PSP in conventional memory.
 
 // At start-up: takes an XMS block the size of the image when an XMS driver
-// has one. False when there is none; programs then run with ZOLT resident.
-bool startSwapping();
+// has one; else the image will go to the swap file.
+void startSwapping();
 // At the end: gives the XMS block back.
 void stopSwapping();
 // Runs the program as executeProgram does, with the image swapped out;
-// -1 when it could not be swapped out (nothing has run then).
+// -1 when it could not be swapped out (nothing has run then: the swap file
+// could not be created or written whole). When the image cannot come back,
+// ZOLT says so and ends with exit code 255.
 int executeSwapped(const char* path, void* parameterBlock);

@@ -1,14 +1,15 @@
-# Running a program with ZOLT's image swapped out to XMS. Only this code, the
-# start-up code and the PSP stay in memory while the program runs: the image
-# from residentEnd to the end of the stack goes to the XMS block, the memory
+# Running a program with ZOLT's image swapped out to XMS, or without an XMS
+# block to the swap file ZOLTSWAP.TMP in the current directory. Only this
+# code, the start-up code and the PSP stay in memory while the program runs:
+# the image from residentEnd to the end of the stack goes out, the memory
 # block shrinks to the resident part, and afterwards it grows back and the
 # image returns. Everything here lives in the code segment, as DS and the
-# stack are part of the image.
+# stack are part of the image; reading the swap file back needs only DOS.
         .code16
         .section .text.resident, "ax"
 
         .globl  swapSetUp
-swapSetUp:                      # (XMS entry seg:off, handle, paragraphs, PSP)
+swapSetUp:                      # (XMS entry seg:off or 0 for the file, handle, paragraphs, PSP)
         movl    4(%esp), %eax
         movl    %eax, %cs:xmsEntry
         movl    8(%esp), %eax
@@ -68,14 +69,7 @@ swapExecute:                    # (path, parameter block): 0, DOS error, or -1
         movw    %ax, %cs:parameterTail + 2
         movw    %ax, %cs:parameterFcb1 + 2
         movw    %ax, %cs:parameterFcb2 + 2
-        # The image out.
-        movw    $0, %cs:moveSourceHandle
-        movw    $residentEnd, %cs:moveSourceOffset
-        movw    %ax, %cs:moveSourceOffset + 2
-        movw    %cs:xmsHandle, %ax
-        movw    %ax, %cs:moveDestinationHandle
-        movl    $0, %cs:moveDestinationOffset
-        callw   xmsMove
+        callw   imageOut
         testw   %ax, %ax
         jnz     3f
         movw    $-1, %cs:result         # nothing changed: run it unswapped
@@ -112,16 +106,9 @@ swapExecute:                    # (path, parameter block): 0, DOS error, or -1
         movb    $0x4A, %ah
         int     $0x21
         jc      lost
-        movw    %cs:xmsHandle, %ax
-        movw    %ax, %cs:moveSourceHandle
-        movl    $0, %cs:moveSourceOffset
-        movw    $0, %cs:moveDestinationHandle
-        movw    $residentEnd, %cs:moveDestinationOffset
-        movw    %cs, %ax
-        movw    %ax, %cs:moveDestinationOffset + 2
-        callw   xmsMove
+        callw   imageIn
         testw   %ax, %ax
-        jz      lost
+        jz      unread
 back:   cli
         movw    %cs:savedSs, %ss
         movl    %cs:savedEsp, %esp
@@ -134,18 +121,166 @@ back:   cli
         movswl  %cs:result, %eax
         retl
 
-# The memory after the resident part was kept by the program that ran: the
-# image cannot come back, so ZOLT ends here.
-lost:   pushw   %cs
+# The memory after the resident part was kept by the program that ran, or
+# the swap file could not be read back: the image cannot come back, so ZOLT
+# ends here.
+unread: movw    $unreadMessage, %dx
+        cmpl    $0, %cs:xmsEntry
+        je      1f
+lost:   movw    $lostMessage, %dx
+1:      pushw   %cs
         popw    %ds
-        movw    $lostMessage, %dx
         movb    $0x09, %ah
         int     $0x21
+        cmpl    $0, %cs:xmsEntry
+        je      2f
         movb    $0x0A, %ah
         movw    %cs:xmsHandle, %dx
         lcallw  *%cs:xmsEntry
-        movw    $0x4CFF, %ax
+        jmp     3f
+2:      callw   deleteSwapFile
+3:      movw    $0x4CFF, %ax
         int     $0x21
+
+imageOut:                       # AX = 1 when the image is all out
+        cmpl    $0, %cs:xmsEntry
+        je      fileOut
+        movw    $0, %cs:moveSourceHandle
+        movw    $residentEnd, %cs:moveSourceOffset
+        movw    %cs, %cs:moveSourceOffset + 2
+        movw    %cs:xmsHandle, %ax
+        movw    %ax, %cs:moveDestinationHandle
+        movl    $0, %cs:moveDestinationOffset
+        jmp     xmsMove
+
+imageIn:                        # AX = 1 when the image is all back
+        cmpl    $0, %cs:xmsEntry
+        je      fileIn
+        movw    %cs:xmsHandle, %ax
+        movw    %ax, %cs:moveSourceHandle
+        movl    $0, %cs:moveSourceOffset
+        movw    $0, %cs:moveDestinationHandle
+        movw    $residentEnd, %cs:moveDestinationOffset
+        movw    %cs, %cs:moveDestinationOffset + 2
+        jmp     xmsMove
+
+fileIn:                         # AX = 1 when the image is back from the file
+        pushw   %cs
+        popw    %ds
+        movw    $swapPath, %dx
+        movw    $0x3D00, %ax
+        int     $0x21
+        jc      1f
+        movw    %ax, %bx
+        movw    $0x3F00, %di
+        callw   fileTransfer
+        pushw   %ax
+        movb    $0x3E, %ah
+        int     $0x21
+        callw   deleteSwapFile
+        popw    %ax
+        retw
+1:      xorw    %ax, %ax
+        retw
+
+# Reads (DI = 3F00h) or writes (4000h) the image through handle BX, 32 KB at
+# a time; AX = 1 when all of it went.
+fileTransfer:
+        movw    %cs:psp, %ax
+        addw    $residentParagraphs, %ax
+        movw    %ax, %ds
+        movw    %cs:fullParagraphs, %bp
+        subw    $residentParagraphs, %bp
+1:      movw    $0x800, %cx
+        cmpw    %cx, %bp
+        jae     2f
+        movw    %bp, %cx
+2:      shlw    $4, %cx
+        xorw    %dx, %dx
+        movw    %di, %ax
+        int     $0x21
+        jc      3f
+        cmpw    %cx, %ax
+        jne     3f
+        shrw    $4, %cx
+        movw    %ds, %ax
+        addw    %cx, %ax
+        movw    %ax, %ds
+        subw    %cx, %bp
+        jnz     1b
+        pushw   %cs
+        popw    %ds
+        movw    $1, %ax
+        retw
+3:      pushw   %cs
+        popw    %ds
+        xorw    %ax, %ax
+        retw
+
+deleteSwapFile:
+        pushw   %cs
+        popw    %ds
+        movw    $swapPath, %dx
+        movb    $0x41, %ah
+        int     $0x21
+        retw
+
+# The swap file is named with the current drive and directory, as the
+# program that runs may change them. It is created, written whole and closed
+# before the program starts; anything less and it is deleted, and the
+# program runs with ZOLT resident. This runs while all of the image is there,
+# so it need not stay resident.
+        .section .text.swapOut, "ax"
+fileOut:                        # AX = 1 when the image is in the swap file
+        pushw   %cs
+        popw    %ds
+        pushw   %cs
+        popw    %es
+        movw    $swapPath, %di
+        movb    $0x19, %ah              # the current drive
+        int     $0x21
+        addb    $0x41, %al              # "A"
+        stosb
+        movw    $0x5C3A, %ax            # ":\"
+        stosw
+        movw    %di, %si
+        movb    $0x47, %ah              # its current directory
+        xorb    %dl, %dl
+        int     $0x21
+        jc      5f
+        xorb    %al, %al
+        movw    $65, %cx
+        repne scasb
+        decw    %di
+        cmpw    $swapPath + 3, %di
+        je      1f
+        movb    $0x5C, %al              # "\"
+        stosb
+1:      movw    $swapName, %si
+        movw    $13, %cx
+        rep movsb
+        movw    $swapPath, %dx
+        xorw    %cx, %cx
+        movb    $0x3C, %ah
+        int     $0x21
+        jc      5f
+        movw    %ax, %bx
+        movw    $0x4000, %di
+        callw   fileTransfer
+        pushw   %ax
+        movb    $0x3E, %ah
+        int     $0x21
+        popw    %ax
+        jc      4f
+        testw   %ax, %ax
+        jnz     6f
+4:      callw   deleteSwapFile
+5:      xorw    %ax, %ax
+6:      retw
+swapName:
+        .asciz  "ZOLTSWAP.TMP"
+
+        .section .text.resident, "ax"
 
 xmsMove:                        # XMS function 0Bh on moveBlock; AX = 1 done
         pushw   %ds
@@ -159,6 +294,8 @@ xmsMove:                        # XMS function 0Bh on moveBlock; AX = 1 done
 
 lostMessage:
         .ascii  "ZOLT: the memory it needs to come back is taken.\r\n$"
+unreadMessage:
+        .ascii  "ZOLT: its swap file ZOLTSWAP.TMP could not be read back.\r\n$"
         .p2align 1
 xmsEntry:       .long   0
 xmsHandle:      .word   0
@@ -183,6 +320,7 @@ blankFcb:       .byte   0
                 .byte   0, 0, 0, 0
 residentPath:   .skip   80
 residentTail:   .skip   128
+swapPath:       .skip   82              # "C:\", 64 of directory, "\", the name
                 .p2align 1
                 .skip   384
 residentStackTop:

@@ -8,7 +8,9 @@
 // The memory is its own block, from its PSP to the paragraph at PSP:0002.
 // The same lines go to the screen; with STANDIN=WAIT in the environment it
 // then waits for a key, so that a user can read them, and with STANDIN=TSR it
-// stays resident (1 KB of it), as a driver may.
+// stays resident (1 KB of it), as a driver may. STANDIN=SWAPGONE deletes
+// ZOLT's swap file ZOLTSWAP.TMP and STANDIN=SWAPCUT cuts it to 16 bytes, as a
+// game that clears its directory or a failing disk may.
 #include "platform/dos.h"
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
@@ -108,6 +110,12 @@ extern "C" [[noreturn]] void dosMain() {
     if (mode == "TSR") {
         Registers keep{0x3100, 0, 0, 64, 0, 0};
         callDos(keep);
+    }
+    if (mode == "SWAPGONE") fileDelete("ZOLTSWAP.TMP");
+    int swapFile;
+    if (mode == "SWAPCUT" && fileCreate("ZOLTSWAP.TMP", swapFile) == dosOk) {
+        fileWrite(swapFile, "cut by STANDIN  ", 16);
+        fileClose(swapFile);
     }
     if (mode == "WAIT") {
         log.handle = -1;
