@@ -550,16 +550,6 @@ TEST_F(ConfigTest, ALastLineThatIsNoNumberCostsOnlyThePage) {
     }
 }
 
-std::string readPath(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-void writePath(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // The file as it is on disk: its bytes (or where its link points) and mode.
 struct FileState {
@@ -572,7 +562,7 @@ struct FileState {
 FileState stateOf(const fs::path& path) {
     FileState state{"", "", fs::symlink_status(path).permissions()};
     if (fs::is_symlink(path)) state.link = fs::read_symlink(path).string();
-    else if (fs::is_regular_file(path)) state.bytes = readPath(path);
+    else if (fs::is_regular_file(path)) state.bytes = readFileBytes(path);
     return state;
 }
 
@@ -654,7 +644,7 @@ TEST_F(ConfigTest, ALinkedFileIsReplacedWhereItLiesAndStaysLinked) {
         fs::path target = c.target.empty() ? elsewhere.path() / "zolt.cfg"
                                            : fresh.path() / c.target;
         std::string link = c.target.empty() ? target.string() : c.target;
-        if (c.existsBefore) writePath(target, configFile({{"skill", "4"}}));
+        if (c.existsBefore) writeFileBytes(target, configFile({{"skill", "4"}}));
         fs::create_symlink(link, fresh.path() / "ZOLT.CFG");
         clearSettings();
         pwadNext = 1;
@@ -665,7 +655,7 @@ TEST_F(ConfigTest, ALinkedFileIsReplacedWhereItLiesAndStaysLinked) {
         writeSettings();
         ASSERT_TRUE(fs::is_symlink(fresh.path() / "ZOLT.CFG"));
         EXPECT_EQ(fs::read_symlink(fresh.path() / "ZOLT.CFG"), link);
-        std::vector<std::string> lines = crlfLines(readPath(target));
+        std::vector<std::string> lines = crlfLines(readFileBytes(target));
         ASSERT_EQ(lines.size(), 55u);
         EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), knownDataLines);
         for (const fs::path& folder : {fresh.path(), fresh.path() / "settings", elsewhere.path()})

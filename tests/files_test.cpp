@@ -13,16 +13,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::string readPath(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-void writePath(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // A scratch directory on another file system than the game directory, where
 // the machine has one.
@@ -56,14 +46,14 @@ TEST(FileReplace, KeepsTheModeAndTheLinkOfTheFileItReplaces) {
         }
         fs::create_directories(elsewhere);
         fs::path target = c.linked ? elsewhere / "PHONES.NUM" : dir.path() / "PHONES.NUM";
-        writePath(target, "old");
+        writeFileBytes(target, "old");
         fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write |
                                     fs::perms::group_read);
         if (c.linked) fs::create_symlink(target, dir.path() / "PHONES.NUM");
         dir.write("PHONES.TMP", "new");
 
         EXPECT_EQ(fileReplace("PHONES.TMP", "PHONES.NUM"), dosOk);
-        EXPECT_EQ(readPath(target), "new");
+        EXPECT_EQ(readFileBytes(target), "new");
         EXPECT_EQ(fs::status(target).permissions(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         EXPECT_EQ(fs::is_symlink(dir.path() / "PHONES.NUM"), c.linked);

@@ -25,16 +25,22 @@ GameDirectory::~GameDirectory() {
     fs::remove_all(path_, ignored);
 }
 
-void GameDirectory::write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-}
-
-std::string GameDirectory::read(const std::string& name) const {
-    std::ifstream file(path_ / name, std::ios::binary);
+std::string readFileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
 }
+
+void writeFileBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void GameDirectory::write(const std::string& name, const std::string& bytes) const {
+    writeFileBytes(path_ / name, bytes);
+}
+
+std::string GameDirectory::read(const std::string& name) const { return readFileBytes(path_ / name); }
 
 bool GameDirectory::exists(const std::string& name) const { return fs::exists(path_ / name); }
 

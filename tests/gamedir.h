@@ -52,6 +52,10 @@ private:
     bool tracePointer_ = false;
 };
 
+// A whole file's bytes, read or written anywhere; empty when unreadable.
+std::string readFileBytes(const std::filesystem::path& path);
+void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
+
 // The characters of a screen row from `column` on, `count` cells, as UTF-8,
 // of the screen now or of a screen seen before.
 std::string screenText(int column, int row, int count);

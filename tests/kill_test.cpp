@@ -55,13 +55,6 @@ int traced(const std::function<void()>& work, int killAt) {
     return calls;
 }
 
-std::string readPath(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
 void runScript(const char* script) {
     std::ostringstream events;
     runScenario(script, events);
@@ -110,7 +103,7 @@ TEST(KillAtAnyMoment, LeavesTheOldFileOrTheNewOneWhole) {
         reset();
         int calls = traced(run, 0);
         if (calls < 0) GTEST_SKIP() << "this machine does not allow tracing a child";
-        const std::string written = readPath(file);
+        const std::string written = readFileBytes(file);
         ASSERT_NE(written, c.old) << "the run writes the file anew";
         ASSERT_FALSE(written.empty());
 
@@ -118,7 +111,7 @@ TEST(KillAtAnyMoment, LeavesTheOldFileOrTheNewOneWhole) {
             reset();
             traced(run, at);
             bool there = fs::exists(file);
-            std::string now = there ? readPath(file) : "";
+            std::string now = there ? readFileBytes(file) : "";
             if (c.existed) {
                 ASSERT_TRUE(there) << "missing after a kill at system call " << at;
                 ASSERT_TRUE(now == c.old || now == written) << "partial after a kill at call " << at;
