@@ -4,20 +4,10 @@
         .code16
         .text
 
+        # memcpy is memmove: it copies right whether or not the two overlap.
         .globl  memcpy
-memcpy:                                 # (destination, source, count)
-        pushl   %esi
-        pushl   %edi
-        movl    12(%esp), %edi
-        movl    16(%esp), %esi
-        movl    20(%esp), %ecx
-        movl    %edi, %eax
-        rep movsb
-        popl    %edi
-        popl    %esi
-        retl
-
         .globl  memmove
+memcpy:
 memmove:                                # (destination, source, count)
         pushl   %esi
         pushl   %edi
