@@ -25,9 +25,19 @@ constexpr Reason reasons[] = {
     {dosAccessDenied, " is not executable!"},
     {dosNotEnoughMemory, " does not fit in memory!"},
     {dosInvalidFormat, " is not a program!"},
+    {engineNoSerialGame, " not found - the engine has no serial or modem game!"},
+    {engineNoNetworkGame, " not found - the engine has no LAN game!"},
 };
 
 void writeReason(int error) {
+    if (error == programFailed) {
+        // Cut where the screen line would be full.
+        Text<60> words;
+        failureWords(words);
+        writeText(" - ");
+        writeText(words);
+        return;
+    }
     for (const Reason& reason : reasons) {
         if (reason.error != error) continue;
         writeText(reason.words);

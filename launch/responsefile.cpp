@@ -1,4 +1,5 @@
 #include "launch/responsefile.h"
+#include "platform/hostgame.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
@@ -99,7 +100,8 @@ void switchLines(TextFile& file) {
 void networkLines(TextFile& file) {
     if (onDevice("IPX Network")) {
         line(file, "-NODES ", settings.players);
-        line(file, "-PORT ", settings.ipxPort);
+        // An engine takes port 0 as the port itself: there 0 is its default.
+        if (!(hostGamePlays && settings.ipxPort == "0")) line(file, "-PORT ", settings.ipxPort);
     }
     if (onDevice("Modem") || onDevice("Serial")) line(file, "-COM", settings.comPort);
     if (onDevice("Modem")) {

@@ -23,5 +23,12 @@ void takeOverVectors();
 
 constexpr int dosNotEnoughMemory = 8;
 constexpr int dosInvalidFormat = 11;
+// Where an engine stands in for a DOS program that is not there (Unix): it
+// has no serial or modem game, or no LAN game; or it ran and ended in an
+// error, whose words failureWords gives.
+constexpr int engineNoSerialGame = 200;
+constexpr int engineNoNetworkGame = 201;
+constexpr int programFailed = 202;
+void failureWords(TextBase& words);
 
 }  // namespace zolt

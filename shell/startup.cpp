@@ -5,6 +5,7 @@
 #include "platform/dos.h"
 #include "platform/endrequest.h"
 #include "platform/files.h"
+#include "platform/hostgame.h"
 #include "platform/mouse.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
@@ -33,15 +34,15 @@ bool isPresent(const char* name) {
     return result != dosFileNotFound;
 }
 
-[[noreturn]] void endWithoutGame() {
+[[noreturn]] void endWithoutGame(const TextBase& line, const TextBase& nextLine) {
     mouseHide();
     setBackground(black);
     setTextColor(blinking(red));
     writeText("WARNING: ");
     setTextColor(red);
-    writeText("The EXE file DOOM.EXE, DOOM2.EXE, HERETIC.EXE or HEXEN.EXE wasn't");
+    writeText(line);
     writeLineBreak();
-    writeText("found in this directory - this files are needed to start the game!!!");
+    writeText(nextLine);
     writeLineBreak();
     writeLineBreak();
     writeLineBreak();
@@ -51,20 +52,36 @@ bool isPresent(const char* name) {
     exitProgram(0);
 }
 
+void writeStatusLines(const TextBase& startfile) {
+    writeText("  \xC4\xC4\xCD\xCD ZOLT loading Status \xCD\xCD\xC4\xC4");
+    writeLineBreak();
+    writeLineBreak();
+    writeText("Startfile ................ ");
+    writeText(startfile);
+    writeLineBreak();
+}
+
+// Without a DOS game the host's own may play: its IWAD with an engine.
+void playHostGame() {
+    HostGame game;
+    if (!findHostGame(game))
+        endWithoutGame(Text<71>("The EXE file DOOM.EXE, DOOM2.EXE, HERETIC.EXE or HEXEN.EXE wasn't"),
+                       Text<80>("found in this directory - this files are needed to start the game!!!"));
+    if (!game.playable) endWithoutGame(game.problem, game.problemMore);
+    gameExe = game.exe;
+    hostGamePlays = true;
+    writeStatusLines(game.shown);
+}
+
 void showStatusScreen() {
     clearScreen();
     for (const char* name : gameExecutables) {
         if (!isPresent(name)) continue;
         gameExe = name;
-        writeText("  \xC4\xC4\xCD\xCD ZOLT loading Status \xCD\xCD\xC4\xC4");
-        writeLineBreak();
-        writeLineBreak();
-        writeText("Startfile ................ ");
-        writeText(gameExe);
-        writeLineBreak();
+        writeStatusLines(gameExe);
         return;
     }
-    endWithoutGame();
+    playHostGame();
 }
 
 // The first argument, cut to 20 characters, with a-z upper-cased.
@@ -89,6 +106,7 @@ void readArgument(Text<20>& argument) {
 void resetRunState() {
     clearSettings();
     gameExe.clear();
+    hostGamePlays = false;
     startDir.clear();
     mousePresent = false;
     pwadNext = 1;

@@ -7,6 +7,7 @@
 #include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/posix/dosnames.h"
+#include "platform/sim/hostgame.h"
 #include "platform/sim/machine.h"
 
 #include <fstream>
@@ -39,6 +40,8 @@ bool isFile(const std::string& dosName) {
     return stat(hostPath(dosName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+}  // namespace
+
 // "| " and each line of ZOLTCMD.TMP; a bare "|" for an empty line.
 void printResponseFile() {
     if (!isFile("ZOLTCMD.TMP")) return;
@@ -54,6 +57,7 @@ void printResponseFile() {
     }
 }
 
+namespace {
 const ProgramRun* behaviourOf(const std::string& program) {
     for (const ProgramRun& run : machine().setup().programs)
         if (strcasecmp(run.name.c_str(), program.c_str()) == 0) return &run;
@@ -61,6 +65,8 @@ const ProgramRun* behaviourOf(const std::string& program) {
 }
 
 int run(const std::string& program, const std::string& tail) {
+    int standInError = dosOk;
+    if (!isFile(program) && runHostStandIn(program, tail, standInError)) return standInError;
     machine().event("run " + shown(program) + " " + shown(tail));
     printResponseFile();
     if (!isFile(program)) return dosFileNotFound;

@@ -120,6 +120,10 @@ bool parseLine(const std::string& line, Script& script) {
         return true;
     }
     if (verb == "program") return parseProgram(restWords, script.setup);
+    if (verb == "system") {
+        script.setup.systemRoot = rest;
+        return !rest.empty();
+    }
     if (verb == "click") {
         if (!parseClick(restWords, command)) return false;
     } else if (verb == "key") {

@@ -31,6 +31,9 @@ struct MachineSetup {
     bool mouseDriver = true;
     std::vector<std::pair<std::string, std::string>> environment;
     std::vector<ProgramRun> programs;
+    // The host directory that holds the machine's system directories
+    // (usr/games, usr/share/games/doom, ...); empty: it has none.
+    std::string systemRoot;
 };
 
 struct Script {

@@ -56,6 +56,10 @@ struct ParentSignals {
     for (int number : {SIGINT, SIGQUIT, SIGTSTP}) signal(number, SIG_DFL);
     if (reportEnd == childInputDescriptor) reportEnd = fcntl(reportEnd, F_DUPFD_CLOEXEC, 10);
     for (const auto& [name, value] : start.environment) setenv(name.c_str(), value.c_str(), 1);
+    if (!start.errorFile.empty()) {
+        int errors = open(start.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (errors >= 0) dup2(errors, 2);
+    }
     if (inputEnd >= 0 && inputEnd != childInputDescriptor) {
         dup2(inputEnd, childInputDescriptor);
         close(inputEnd);
@@ -78,7 +82,7 @@ int inputPipe(const std::string& input) {
 }
 
 // Answers the errno with which the exec failed, 0 when it ran.
-int waitForChild(pid_t child, int reportEnd) {
+int waitForChild(pid_t child, int reportEnd, int* exitCode) {
     int error = 0;
     ssize_t got;
     do got = read(reportEnd, &error, sizeof error);
@@ -87,11 +91,13 @@ int waitForChild(pid_t child, int reportEnd) {
     int status;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    if (exitCode != nullptr)
+        *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return error;
 }
 }  // namespace
 
-int runChild(const ChildStart& start) {
+int runChild(const ChildStart& start, int* exitCode) {
     std::vector<std::string> words{start.program};
     words.insert(words.end(), start.arguments.begin(), start.arguments.end());
     std::vector<char*> argv;
@@ -110,7 +116,7 @@ int runChild(const ChildStart& start) {
         error = child < 0 ? errno : 0;
         close(report[1]);
         if (inputEnd >= 0) close(inputEnd);
-        if (child > 0) error = waitForChild(child, report[0]);
+        if (child > 0) error = waitForChild(child, report[0], exitCode);
         close(report[0]);
     }
     takeTerminalBack();

@@ -14,13 +14,16 @@ struct ChildStart {
     std::vector<std::string> arguments;  // argv[1] on
     std::vector<std::pair<std::string, std::string>> environment;  // set for it
     std::string input;  // when not empty: readable by it on descriptor inputDescriptor
+    std::string errorFile;  // when not empty: its standard error goes there
 };
 
 constexpr int childInputDescriptor = 3;
 
 // Answers 0 when it ran and ended, else the DOS error code of the failure to
 // start it (2, 5, 8 or 11).
-int runChild(const ChildStart& start);
+// The exit code it ended with (128 + the signal that ended it) goes to
+// exitCode where given.
+int runChild(const ChildStart& start, int* exitCode = nullptr);
 
 // Whether a program of that name is in PATH (or, with a "/", at that path)
 // and may be run.

@@ -8,6 +8,7 @@
 #include "platform/unix/child.h"
 #include "platform/unix/commands.h"
 #include "platform/unix/dosbox.h"
+#include "platform/unix/hostgame.h"
 
 #include <cstdlib>
 #include <sys/stat.h>
@@ -49,6 +50,8 @@ int runInDosbox(const std::string& dosName, const std::string& tail) {
 int runFromDirectory(const std::string& dosName, const std::string& tail) {
     ChildStart start;
     int error = findProgram(dosName, start.program);
+    int standInError = dosOk;
+    if (error == dosFileNotFound && runHostStandIn(dosName, tail, standInError)) return standInError;
     if (error == dosFileNotFound) return error;
     if (isDosProgram(hostPath(dosName))) return runInDosbox(dosName, tail);
     if (error != dosOk) return error;

@@ -1,0 +1,12 @@
+// A DOS machine has only the games' own executables, and no engine stands in
+// for a missing one.
+#include "platform/hostgame.h"
+#include "platform/programs.h"
+
+namespace zolt {
+
+bool findHostGame(HostGame&) { return false; }
+
+void failureWords(TextBase& words) { words.clear(); }
+
+}  // namespace zolt

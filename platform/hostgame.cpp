@@ -1,0 +1,7 @@
+#include "platform/hostgame.h"
+
+namespace zolt {
+
+constinit bool hostGamePlays = false;
+
+}  // namespace zolt

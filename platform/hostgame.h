@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/text.h"
+
+namespace zolt {
+
+// Where the game directory holds none of the DOS games, a Unix system may
+// have one of its own: an IWAD and an engine (a source port) that plays it.
+// The backend finds it and afterwards starts the engine where the game, a
+// network driver or SETUP.EXE is asked for and not there. DOS has none.
+struct HostGame {
+    Text<11> exe;         // the DOS game it plays as: "DOOM2.EXE"
+    Text<53> shown;       // the IWAD and its engine, for the status screen
+    bool playable;        // an engine for it is there
+    Text<71> problem;     // else why not, in two lines
+    Text<80> problemMore;
+};
+
+// False when there is no such game (on DOS always).
+bool findHostGame(HostGame& game);
+// Set once the start-up plays such a game: the response file then leaves out
+// what the engine would take wrongly.
+extern bool hostGamePlays;
+
+}  // namespace zolt

@@ -1,0 +1,278 @@
+#include "platform/posix/sourceports.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zolt {
+
+namespace {
+// What each engine's manual page and --help name: the chocolate and crispy
+// engines save with -savedir and play the UDP LAN game; the others save with
+// -save and have no LAN game of that kind.
+constexpr Engine engines[] = {
+    {"chocolate-doom", "-savedir", true, "chocolate-doom-setup"},
+    {"crispy-doom", "-savedir", true, "crispy-doom-setup"},
+    {"prboom-plus", "-save", false, nullptr},
+    {"dsda-doom", "-save", false, nullptr},
+    {"woof", "-save", false, nullptr},
+    {"chocolate-heretic", "-savedir", true, "chocolate-heretic-setup"},
+    {"crispy-heretic", "-savedir", true, "crispy-heretic-setup"},
+    {"chocolate-hexen", "-savedir", true, "chocolate-hexen-setup"},
+    {"crispy-hexen", "-savedir", true, "crispy-hexen-setup"},
+};
+
+// In the order of the DOS probe, so that a directory holding IWADs of two
+// games chooses as it would between their executables.
+constexpr PortGameFacts games[] = {
+    {"DOOM.EXE", {"doom.wad", "doom1.wad", "freedoom1.wad"},
+     {"chocolate-doom", "crispy-doom", "prboom-plus", "dsda-doom", "woof"}, ""},
+    {"DOOM2.EXE", {"doom2.wad", "plutonia.wad", "tnt.wad", "freedoom2.wad", "freedm.wad"},
+     {"chocolate-doom", "crispy-doom", "prboom-plus", "dsda-doom", "woof"}, ""},
+    {"HEXEN.EXE", {"hexen.wad"}, {"chocolate-hexen", "crispy-hexen"}, "HEXNDATA"},
+    {"HERETIC.EXE", {"heretic.wad", "heretic1.wad"}, {"chocolate-heretic", "crispy-heretic"}, ""},
+};
+
+constexpr const char* systemWadDirectories[] = {
+    "/usr/share/games/doom", "/usr/local/share/games/doom", "/usr/share/doom"};
+constexpr const char* systemEngineDirectory = "/usr/games";
+
+std::string baseName(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> split(const std::string& list) {
+    std::vector<std::string> parts;
+    size_t at = 0;
+    for (;;) {
+        size_t end = list.find(':', at);
+        std::string part = list.substr(at, end == std::string::npos ? end : end - at);
+        if (!part.empty()) parts.push_back(part);
+        if (end == std::string::npos) return parts;
+        at = end + 1;
+    }
+}
+
+bool isFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool isProgram(const std::string& path) { return isFile(path) && access(path.c_str(), X_OK) == 0; }
+
+// The directory's entries, read whole.
+std::vector<std::string> entries(const std::string& directory) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (dir == nullptr) return names;
+    while (dirent* entry = readdir(dir)) names.push_back(entry->d_name);
+    closedir(dir);
+    return names;
+}
+
+const PortGameFacts* gameOfIwad(const std::string& name) {
+    for (const PortGameFacts& game : games)
+        for (const char* iwad : game.iwads)
+            if (iwad != nullptr && strcasecmp(iwad, name.c_str()) == 0) return &game;
+    return nullptr;
+}
+
+// The first known IWAD of the directory, in the order of the table.
+bool iwadIn(const std::string& directory, PortGame& game) {
+    std::vector<std::string> names = entries(directory);
+    for (const PortGameFacts& facts : games)
+        for (const char* iwad : facts.iwads)
+            for (const std::string& name : names) {
+                if (iwad == nullptr || strcasecmp(iwad, name.c_str()) != 0) continue;
+                std::string path = directory.empty() ? name : directory + "/" + name;
+                if (!isFile(path)) continue;
+                game.facts = &facts;
+                game.iwad = path;
+                return true;
+            }
+    return false;
+}
+
+const Engine* engineFacts(const std::string& name) {
+    for (const Engine& engine : engines)
+        if (name == engine.name) return &engine;
+    return nullptr;
+}
+
+std::vector<std::string> engineDirectories(const PortPlaces& places) {
+    std::vector<std::string> directories = split(places.variable("PATH"));
+    if (places.systemDirectories) directories.push_back(places.systemRoot + systemEngineDirectory);
+    return directories;
+}
+
+// A name with a "/" is a path; any other is looked for in the directories.
+std::string installed(const PortPlaces& places, const std::string& name) {
+    if (name.find('/') != std::string::npos) return isProgram(name) ? name : "";
+    for (const std::string& directory : engineDirectories(places))
+        if (isProgram(directory + "/" + name)) return directory + "/" + name;
+    return "";
+}
+
+std::string engineList(const PortGameFacts& facts) {
+    std::string list;
+    int count = 0;
+    while (count < 6 && facts.engines[count] != nullptr) ++count;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) list += i == count - 1 ? " or " : ", ";
+        list += facts.engines[i];
+    }
+    return list;
+}
+
+void chooseEngine(const PortPlaces& places, PortGame& game) {
+    std::string chosen = places.variable("ZOLT_ENGINE");
+    if (!chosen.empty()) {
+        game.engine = installed(places, chosen);
+        game.engineFacts = engineFacts(baseName(chosen));
+        if (game.engine.empty()) game.problem = "ZOLT_ENGINE names " + chosen + ", which is not installed";
+        else if (game.engineFacts != nullptr && game.engineFacts->setup != nullptr)
+            game.setup = installed(places, game.engineFacts->setup);
+        return;
+    }
+    for (const char* name : game.facts->engines) {
+        if (name == nullptr) break;
+        game.engine = installed(places, name);
+        game.engineFacts = engineFacts(name);
+        if (game.engine.empty()) continue;
+        if (game.engineFacts->setup != nullptr) game.setup = installed(places, game.engineFacts->setup);
+        return;
+    }
+    game.engineFacts = nullptr;
+    game.problem = "No engine plays " + baseName(game.iwad) + ": install " + engineList(*game.facts);
+}
+}  // namespace
+
+const PortGameFacts* portGameFacts(const std::string& exe) {
+    for (const PortGameFacts& game : games)
+        if (exe == game.exe) return &game;
+    return nullptr;
+}
+
+std::vector<std::string> iwadDirectories(const PortPlaces& places) {
+    std::vector<std::string> directories{places.gameDirectory};
+    std::string wadDir = places.variable("DOOMWADDIR");
+    if (!wadDir.empty()) directories.push_back(wadDir);
+    for (const std::string& directory : split(places.variable("DOOMWADPATH")))
+        directories.push_back(directory);
+    if (places.systemDirectories)
+        for (const char* directory : systemWadDirectories)
+            directories.push_back(places.systemRoot + directory);
+    return directories;
+}
+
+bool findPortGame(const PortPlaces& places, PortGame& game) {
+    game = PortGame{};
+    std::string chosen = places.variable("ZOLT_IWAD");
+    if (!chosen.empty()) {
+        game.facts = gameOfIwad(baseName(chosen));
+        game.iwad = chosen;
+        if (!isFile(chosen)) game.problem = "ZOLT_IWAD names " + chosen + ", which is not there";
+        else if (game.facts == nullptr)
+            game.problem = "ZOLT_IWAD names " + chosen + ", which is no IWAD ZOLT knows";
+        if (!game.problem.empty()) {
+            game.facts = nullptr;
+            return false;
+        }
+    } else {
+        bool found = false;
+        for (const std::string& directory : iwadDirectories(places))
+            if ((found = iwadIn(directory, game))) break;
+        if (!found) return false;
+    }
+    chooseEngine(places, game);
+    return true;
+}
+
+std::string engineName(const PortGame& game) { return baseName(game.engine); }
+
+}  // namespace zolt
+
+namespace zolt {
+
+bool engineCommand(const PortGame& game, PortStart start, const std::string& gameDirectory,
+                   const std::string& responseTail, std::string& program,
+                   std::vector<std::string>& arguments) {
+    const Engine* facts = game.engineFacts;
+    arguments.clear();
+    if (start == PortStart::setup) {
+        if (facts == nullptr || facts->setup == nullptr) return false;
+        if (game.setup.empty()) return false;
+        program = game.setup;
+        return true;
+    }
+    if ((start == PortStart::join || start == PortStart::host) && (facts == nullptr || !facts->udpNetgame))
+        return false;
+    program = game.engine;
+    arguments = {"-iwad", game.iwad};
+    if (facts != nullptr) {
+        std::string saves = gameDirectory;
+        if (*game.facts->saveFolder != '\0') saves += std::string("/") + game.facts->saveFolder;
+        arguments.insert(arguments.end(), {facts->saveFlag, saves});
+    }
+    if (start == PortStart::join) arguments.push_back("-autojoin");
+    if (start == PortStart::host) arguments.push_back("-privateserver");
+    if (!responseTail.empty()) arguments.push_back(responseTail);
+    return true;
+}
+
+PortGame& currentPortGame() {
+    static PortGame game;
+    return game;
+}
+
+}  // namespace zolt
+
+#include "platform/files.h"
+#include "platform/programs.h"
+
+namespace zolt {
+
+namespace {
+// The exit code with which the chocolate engines' -autojoin says that no
+// server answered on the LAN.
+constexpr int noServerFound = 255;
+
+bool named(const std::string& dosName, const char* name) {
+    return strcasecmp(dosName.c_str(), name) == 0;
+}
+
+int runEngine(const PortGame& game, PortStart start, const std::string& tail,
+              const std::string& gameDirectory, const EngineRunner& run, int& exitCode) {
+    std::string program;
+    std::vector<std::string> arguments;
+    if (!engineCommand(game, start, gameDirectory, tail, program, arguments))
+        return start == PortStart::setup ? dosFileNotFound : engineNoNetworkGame;
+    return run(program, arguments, exitCode);
+}
+}  // namespace
+
+bool runStandIn(const std::string& dosName, const std::string& tail,
+                const std::string& gameDirectory, const EngineRunner& run, int& error) {
+    const PortGame& game = currentPortGame();
+    if (game.facts == nullptr || game.engine.empty()) return false;
+    int exitCode = 0;
+    if (named(dosName, game.facts->exe)) {
+        error = runEngine(game, PortStart::single, tail, gameDirectory, run, exitCode);
+    } else if (named(dosName, "IPXSETUP.EXE")) {
+        error = runEngine(game, PortStart::join, tail, gameDirectory, run, exitCode);
+        if (error == dosOk && exitCode == noServerFound)
+            error = runEngine(game, PortStart::host, tail, gameDirectory, run, exitCode);
+    } else if (named(dosName, "SERSETUP.EXE")) {
+        error = engineNoSerialGame;
+    } else if (named(dosName, "SETUP.EXE")) {
+        error = runEngine(game, PortStart::setup, "", gameDirectory, run, exitCode);
+    } else {
+        return false;
+    }
+    if (error == dosOk && exitCode != 0) error = programFailed;
+    return true;
+}
+
+}  // namespace zolt

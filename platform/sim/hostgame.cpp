@@ -1,0 +1,81 @@
+// The host's own game on the simulated machine: the same search as on Unix,
+// over the script's environment and the system directories under the
+// script's "system" directory; the engine's runs are printed as programs are.
+#include "platform/hostgame.h"
+#include "platform/dos.h"
+#include "platform/files.h"
+#include "platform/posix/sourceports.h"
+#include "platform/programs.h"
+#include "platform/sim/hostgame.h"
+#include "platform/sim/machine.h"
+
+#include <strings.h>
+#include <unistd.h>
+
+namespace zolt {
+
+namespace {
+std::string failure;
+
+std::string workingDirectory() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : ".";
+}
+
+std::string variable(const char* name) {
+    Text<255> value;
+    environmentValue(name, value);
+    return std::string(value.data(), value.length());
+}
+
+// A path under the system directory is printed as the machine names it.
+std::string shownPath(const std::string& path) {
+    const std::string& root = machine().setup().systemRoot;
+    if (!root.empty() && path.compare(0, root.size(), root) == 0) return path.substr(root.size());
+    return path;
+}
+
+const ProgramRun* behaviourOf(const std::string& program) {
+    size_t slash = program.find_last_of('/');
+    std::string name = program.substr(slash == std::string::npos ? 0 : slash + 1);
+    for (const ProgramRun& run : machine().setup().programs)
+        if (strcasecmp(run.name.c_str(), name.c_str()) == 0) return &run;
+    return nullptr;
+}
+
+int runEngine(const std::string& program, const std::vector<std::string>& arguments,
+              int& exitCode) {
+    std::string line = "run " + shownPath(program);
+    for (const std::string& argument : arguments) line += " " + shownPath(argument);
+    machine().event(line);
+    printResponseFile();
+    machine().runOutsideProgram();
+    const ProgramRun* behaviour = behaviourOf(program);
+    exitCode = 0;
+    if (behaviour != nullptr && behaviour->kind == ProgramRun::fails) return behaviour->code;
+    if (behaviour != nullptr && behaviour->kind == ProgramRun::exits) exitCode = behaviour->code;
+    failure = shownPath(program) + ": exit code " + std::to_string(exitCode);
+    return dosOk;
+}
+}  // namespace
+
+bool findHostGame(HostGame& host) {
+    PortPlaces places;
+    places.gameDirectory = workingDirectory();
+    places.variable = variable;
+    places.systemRoot = machine().setup().systemRoot;
+    places.systemDirectories = !places.systemRoot.empty();
+    PortGame& game = currentPortGame();
+    bool found = findPortGame(places, game);
+    return describePortGame(found, game, host);
+}
+
+bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
+    return runStandIn(dosName, tail, workingDirectory(), runEngine, error);
+}
+
+void failureWords(TextBase& words) {
+    words.assign(failure.data(), static_cast<int>(failure.size()));
+}
+
+}  // namespace zolt

@@ -1,0 +1,85 @@
+// The source port that plays the host's IWAD, found at start-up and started
+// where the game or a driver of the DOS directory is not there.
+#include "platform/hostgame.h"
+#include "platform/files.h"
+#include "platform/posix/sourceports.h"
+#include "platform/programs.h"
+#include "platform/unix/child.h"
+#include "platform/unix/hostgame.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+namespace zolt {
+
+namespace {
+std::string failure;
+
+std::string workingDirectory() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : ".";
+}
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The last line the engine wrote on its standard error: where it fails to
+// start (no display, no sound device it insists on), it says why there.
+std::string lastLine(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string line, last;
+    while (std::getline(file, line)) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+        if (!line.empty()) last = line;
+    }
+    return last;
+}
+
+std::string temporaryFile() {
+    std::string directory = variable("TMPDIR");
+    std::string path = (directory.empty() ? "/tmp" : directory) + "/zolt-engine-XXXXXX";
+    int descriptor = mkstemp(path.data());
+    if (descriptor < 0) return "";
+    close(descriptor);
+    return path;
+}
+
+int runEngine(const std::string& program, const std::vector<std::string>& arguments,
+              int& exitCode) {
+    ChildStart start;
+    start.program = program;
+    start.arguments = arguments;
+    start.errorFile = temporaryFile();
+    int error = runChild(start, &exitCode);
+    if (!start.errorFile.empty()) {
+        std::string words = lastLine(start.errorFile);
+        unlink(start.errorFile.c_str());
+        size_t slash = program.find_last_of('/');
+        failure = program.substr(slash == std::string::npos ? 0 : slash + 1) + ": " +
+                  (words.empty() ? "exit code " + std::to_string(exitCode) : words);
+    }
+    return error;
+}
+}  // namespace
+
+bool findHostGame(HostGame& host) {
+    PortPlaces places;
+    places.gameDirectory = workingDirectory();
+    places.variable = variable;
+    PortGame& game = currentPortGame();
+    bool found = findPortGame(places, game);
+    return describePortGame(found, game, host);
+}
+
+bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
+    return runStandIn(dosName, tail, workingDirectory(), runEngine, error);
+}
+
+void failureWords(TextBase& words) {
+    words.assign(failure.data(), static_cast<int>(failure.size()));
+}
+
+}  // namespace zolt

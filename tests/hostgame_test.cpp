@@ -1,0 +1,193 @@
+// A game directory without the DOS games: the IWAD and the engine of the
+// host are found in their places, and the engine is started for the game and
+// for the network game, on the simulated machine.
+#include "settings/state.h"
+#include "tests/configfile.h"
+#include "tests/gamedir.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace zolt;
+namespace fs = std::filesystem;
+
+namespace {
+// A system of the test's own under root/: IWADs in its WAD directories,
+// engines in its program directories.
+void file(const fs::path& path, bool program = false) {
+    fs::create_directories(path.parent_path());
+    writeFileBytes(path, program ? "#!/bin/sh\n" : "IWAD");
+    if (program) chmod(path.c_str(), 0755);
+}
+
+std::string row(const Video& screen, int number) {
+    std::string text = screenText(screen, 1, number, 80);
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+// The line of the first run of a program other than the interpreter.
+std::string firstRun(const std::string& output, int occurrence = 1) {
+    size_t at = 0;
+    for (int n = 0; n < occurrence; ++n) {
+        at = output.find("run /", at);
+        if (at == std::string::npos) return "";
+        if (n + 1 < occurrence) ++at;
+    }
+    return output.substr(at, output.find('\n', at) - at);
+}
+}  // namespace
+
+TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;      // under the game directory; "root/..." the system
+        std::vector<const char*> programs;   // the same, executable
+        std::vector<const char*> environment;  // @D: the game directory
+        const char* game;                    // "" where the warning ends the program
+        const char* status;                  // row 3 of the status screen, or the warning
+        const char* run;                     // the engine's line for Start Single
+    } cases[] = {
+        {"a system IWAD and engine", {"root/usr/share/games/doom/freedoom2.wad"},
+         {"root/usr/games/chocolate-doom"}, {}, "DOOM2.EXE",
+         "Startfile ................ ...share/games/doom/freedoom2.wad with chocolate-doom",
+         "run /usr/games/chocolate-doom -iwad /usr/share/games/doom/freedoom2.wad -savedir @D "
+         "@ZOLTCMD.TMP"},
+        {"the game directory's IWAD comes first, in any case",
+         {"FreeDoom1.WAD", "root/usr/share/games/doom/freedoom2.wad"},
+         {"root/usr/games/chocolate-doom"}, {}, "DOOM.EXE", nullptr,
+         "run /usr/games/chocolate-doom -iwad @D/FreeDoom1.WAD -savedir @D @ZOLTCMD.TMP"},
+        {"DOOMWADDIR before the system's directories",
+         {"wads/heretic.wad", "root/usr/share/doom/doom2.wad"},
+         {"root/usr/games/chocolate-heretic", "root/usr/games/chocolate-doom"},
+         {"DOOMWADDIR=@D/wads"}, "HERETIC.EXE", nullptr,
+         "run /usr/games/chocolate-heretic -iwad @D/wads/heretic.wad -savedir @D @ZOLTCMD.TMP"},
+        {"each directory of DOOMWADPATH; HEXEN saves in HEXNDATA",
+         {"b/hexen.wad", "root/usr/local/share/games/doom/doom.wad"},
+         {"root/usr/games/crispy-hexen"}, {"DOOMWADPATH=@D/a:@D/b"}, "HEXEN.EXE", nullptr,
+         "run /usr/games/crispy-hexen -iwad @D/b/hexen.wad -savedir @D/HEXNDATA @ZOLTCMD.TMP"},
+        {"the system's directories in their order",
+         {"root/usr/share/doom/doom2.wad", "root/usr/local/share/games/doom/tnt.wad"},
+         {"root/usr/games/chocolate-doom"}, {}, "DOOM2.EXE", nullptr,
+         "run /usr/games/chocolate-doom -iwad /usr/local/share/games/doom/tnt.wad -savedir @D "
+         "@ZOLTCMD.TMP"},
+        {"ZOLT_IWAD chooses by hand", {"root/usr/share/games/doom/freedoom2.wad", "my/PLUTONIA.WAD"},
+         {"root/usr/games/chocolate-doom"}, {"ZOLT_IWAD=@D/my/PLUTONIA.WAD"}, "DOOM2.EXE",
+         nullptr,
+         "run /usr/games/chocolate-doom -iwad @D/my/PLUTONIA.WAD -savedir @D @ZOLTCMD.TMP"},
+        {"the engines' order, not the directories'", {"doom2.wad"},
+         {"bin/prboom-plus", "root/usr/games/crispy-doom"}, {"PATH=@D/bin"}, "DOOM2.EXE",
+         nullptr, "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D @ZOLTCMD.TMP"},
+        {"an engine that saves with -save", {"doom2.wad"}, {"bin/prboom-plus"}, {"PATH=@D/bin"},
+         "DOOM2.EXE", nullptr, "run @D/bin/prboom-plus -iwad @D/doom2.wad -save @D @ZOLTCMD.TMP"},
+        {"ZOLT_ENGINE chooses by hand", {"doom2.wad"},
+         {"root/usr/games/chocolate-doom", "root/usr/games/crispy-doom"},
+         {"ZOLT_ENGINE=crispy-doom"}, "DOOM2.EXE", nullptr,
+         "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D @ZOLTCMD.TMP"},
+        {"a DOS game comes before every IWAD", {"doom2.wad", "DOOM.EXE"},
+         {"root/usr/games/chocolate-doom"}, {}, "DOOM.EXE", "Startfile ................ DOOM.EXE",
+         nullptr},
+        {"no engine", {"freedoom2.wad"}, {"root/usr/games/chocolate-heretic"}, {}, "",
+         "WARNING: No engine plays freedoom2.wad: install chocolate-doom, crispy-doom,"
+         "|prboom-plus, dsda-doom or woof!",
+         nullptr},
+        {"ZOLT_ENGINE not installed", {"freedoom2.wad"}, {"root/usr/games/chocolate-doom"},
+         {"ZOLT_ENGINE=woof"}, "", "WARNING: ZOLT_ENGINE names woof, which is not installed!|",
+         nullptr},
+        {"ZOLT_IWAD not there", {"freedoom2.wad"}, {"root/usr/games/chocolate-doom"},
+         {"ZOLT_IWAD=/nowhere/doom2.wad"}, "",
+         "WARNING: ZOLT_IWAD names /nowhere/doom2.wad, which is not there!|", nullptr},
+        {"no IWAD", {"maps.wad"}, {"root/usr/games/chocolate-doom"}, {}, "",
+         "WARNING: The EXE file DOOM.EXE, DOOM2.EXE, HERETIC.EXE or HEXEN.EXE wasn't"
+         "|found in this directory - this files are needed to start the game!!!",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDirectory dir;
+        std::string path = dir.path().string();
+        auto expand = [&](std::string text) {
+            for (size_t at; (at = text.find("@D")) != std::string::npos;) text.replace(at, 2, path);
+            return text;
+        };
+        for (const char* name : c.files) file(dir.path() / name);
+        for (const char* name : c.programs) file(dir.path() / name, true);
+        std::string script = "system " + path + "/root\nenv COMSPEC=COMMAND.COM\n";
+        for (const char* variable : c.environment) script += "env " + expand(variable) + "\n";
+        int code = dir.run(script + "click left 5 24\nkey Esc\n");
+        if (*c.game == '\0') {
+            EXPECT_EQ(code, 0);
+            EXPECT_NE(dir.output().find("tone 500 500"), std::string::npos);
+            EXPECT_FALSE(dir.exists("ZOLT.CFG"));
+            std::string shown = row(video, 1) + "|" + row(video, 2);
+            EXPECT_EQ(shown, c.status);
+            continue;
+        }
+        EXPECT_TRUE(gameExe == c.game);
+        const Video* status = dir.screenAt("pause 500");
+        ASSERT_NE(status, nullptr);
+        if (c.status != nullptr) EXPECT_EQ(row(*status, 3), c.status);
+        if (c.run != nullptr) EXPECT_EQ(firstRun(dir.output()), expand(c.run));
+    }
+}
+
+TEST(HostGame, AnIpxGameJoinsOnTheLanElseHostsOnTheEnginesPort) {
+    struct Case {
+        const char* name;
+        const char* port;
+        const char* engineExit;  // what -autojoin ends with
+        std::vector<std::string> runs;
+        const char* portLine;
+    } cases[] = {
+        {"a server answers", "0", "0", {"-autojoin @ZOLTCMD.TMP"}, nullptr},
+        {"none answers: it hosts", "2400", "255",
+         {"-autojoin @ZOLTCMD.TMP", "-privateserver @ZOLTCMD.TMP"}, "| -PORT 2400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDirectory dir({"freedoom2.wad"});
+        file(dir.path() / "root/usr/games/chocolate-doom", true);
+        dir.write("ZOLT.CFG", configFile({{"networkDevice", "IPX Network"},
+                                          {"players", "3"},
+                                          {"ipxPort", c.port}}));
+        std::string script = "system " + dir.path().string() + "/root\nenv COMSPEC=COMMAND.COM\n" +
+                             "program chocolate-doom exit " + c.engineExit + "\nclick left 5 22\n";
+        dir.run(script);
+        std::string prefix = "run /usr/games/chocolate-doom -iwad " + dir.path().string() +
+                             "/freedoom2.wad -savedir " + dir.path().string() + " ";
+        for (size_t n = 0; n < c.runs.size(); ++n)
+            EXPECT_EQ(firstRun(dir.output(), static_cast<int>(n) + 1), prefix + c.runs[n]);
+        EXPECT_EQ(firstRun(dir.output(), static_cast<int>(c.runs.size()) + 1), "");
+        EXPECT_NE(dir.output().find("| -NODES 3"), std::string::npos);
+        if (c.portLine != nullptr) EXPECT_NE(dir.output().find(c.portLine), std::string::npos);
+        else EXPECT_EQ(dir.output().find("-PORT"), std::string::npos) << "0 is the engine's default";
+    }
+}
+
+TEST(HostGame, WhatTheEngineCannotPlayIsNamedOnTheScreen) {
+    struct Case {
+        const char* device;
+        const char* engine;
+        const char* engineExit;
+        int column, row;  // Start Game or Start Single
+        const char* message;
+    } cases[] = {
+        {"Serial", "chocolate-doom", "0", 5, 22,
+         "SERSETUP.EXE not found - the engine has no serial or modem game! - Press <ENTER>"},
+        {"IPX Network", "woof", "0", 5, 22,
+         "IPXSETUP.EXE not found - the engine has no LAN game! - Press <ENTER> to return t"},
+        {"Modem", "chocolate-doom", "1", 5, 24,
+         "DOOM2.EXE - /usr/games/chocolate-doom: exit code 1 - Press <ENTER> to return to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        GameDirectory dir({"doom2.wad"});
+        file(dir.path() / "root/usr/games" / c.engine, true);
+        dir.write("ZOLT.CFG", configFile({{"networkDevice", c.device}}));
+        std::string script = "system " + dir.path().string() + "/root\nenv COMSPEC=COMMAND.COM\n" +
+                             "program " + c.engine + " exit " + c.engineExit + "\nclick left " +
+                             std::to_string(c.column) + " " + std::to_string(c.row) + "\n";
+        EXPECT_EQ(dir.run(script), 124);
+        EXPECT_EQ(row(video, 1), c.message);
+    }
+}
