@@ -87,9 +87,18 @@ bool describePortGame(bool found, const PortGame& game, HostGame& host);
 namespace zolt {
 
 // Runs a program with its arguments; answers a DOS error code as runProgram
-// does and sets the program's exit code when it ran.
-using EngineRunner = std::function<int(const std::string& program,
-                                       const std::vector<std::string>& arguments, int& exitCode)>;
+// does and, when it ran, sets its exit code and the last line it wrote on
+// its standard error.
+using EngineRunner =
+    std::function<int(const std::string& program, const std::vector<std::string>& arguments,
+                      int& exitCode, std::string& lastWords)>;
+
+// Whether an engine that ended with that exit code and those last words
+// failed: the chocolate engines end a recorded or timed demo as they end on
+// an error.
+bool engineFailed(int exitCode, const std::string& lastWords);
+// A line the engines write at every end, after the words that say why.
+bool isExitNotice(const std::string& line);
 
 // Where the DOS program named is not in the game directory and a game of the
 // host plays: the engine stands in for the game, IPXSETUP.EXE (it joins a

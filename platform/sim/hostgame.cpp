@@ -44,7 +44,7 @@ const ProgramRun* behaviourOf(const std::string& program) {
 }
 
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
-              int& exitCode) {
+              int& exitCode, std::string& words) {
     std::string line = "run " + shownPath(program);
     for (const std::string& argument : arguments) line += " " + shownPath(argument);
     machine().event(line);
@@ -52,6 +52,7 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     machine().runOutsideProgram();
     const ProgramRun* behaviour = behaviourOf(program);
     exitCode = 0;
+    words.clear();
     if (behaviour != nullptr && behaviour->kind == ProgramRun::fails) return behaviour->code;
     if (behaviour != nullptr && behaviour->kind == ProgramRun::exits) exitCode = behaviour->code;
     failure = shownPath(program) + ": exit code " + std::to_string(exitCode);

@@ -33,7 +33,7 @@ std::string lastLine(const std::string& path) {
     std::string line, last;
     while (std::getline(file, line)) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (!line.empty()) last = line;
+        if (!line.empty() && !isExitNotice(line)) last = line;
     }
     return last;
 }
@@ -48,14 +48,14 @@ std::string temporaryFile() {
 }
 
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
-              int& exitCode) {
+              int& exitCode, std::string& words) {
     ChildStart start;
     start.program = program;
     start.arguments = arguments;
     start.errorFile = temporaryFile();
     int error = runChild(start, &exitCode);
     if (!start.errorFile.empty()) {
-        std::string words = lastLine(start.errorFile);
+        words = lastLine(start.errorFile);
         unlink(start.errorFile.c_str());
         size_t slash = program.find_last_of('/');
         failure = program.substr(slash == std::string::npos ? 0 : slash + 1) + ": " +
