@@ -2,6 +2,7 @@
 #include "editors/levelnames.h"
 #include "platform/colors.h"
 #include "platform/screen.h"
+#include "platform/wadnames.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -23,6 +24,19 @@ int numberOf(const TextBase& value) {
 
 int missionIndex() { return 9 * (numberOf(settings.episode) - 1) + numberOf(settings.mission); }
 
+// The name the played WADs give the level where they give one, cut to the
+// table's width; else the table's own.
+void writeLevelName(int row, const NameTable& table, int index, int episode, int map) {
+    Text<255> name;
+    gotoXY(nameColumn, row);
+    if (!wadLevelName(episode, map, name)) {
+        writeText(table.at(index));
+        return;
+    }
+    name.truncate(table.capacity);
+    writeText(name);
+}
+
 void blankDisplay() {
     for (int row = episodeRow; row <= skillRow; ++row) {
         gotoXY(nameColumn, row);
@@ -38,17 +52,25 @@ bool takesArticle(int episode, int mission) {
 void showHereticLevel() {
     int episode = numberOf(settings.episode);
     writeAt(nameColumn, episodeRow, hereticEpisodeNames.at(episode));
-    gotoXY(nameColumn, missionRow);
-    if (takesArticle(episode, numberOf(settings.mission))) writeText("The ");
-    writeText(hereticMissionNames.at(missionIndex()));
+    int mission = numberOf(settings.mission);
+    Text<255> name;
+    bool named = wadLevelName(episode, mission, name);
+    if (named) {
+        writeLevelName(missionRow, hereticMissionNames, missionIndex(), episode, mission);
+    } else {
+        gotoXY(nameColumn, missionRow);
+        if (takesArticle(episode, mission)) writeText("The ");
+        writeText(hereticMissionNames.at(missionIndex()));
+    }
     writeAt(nameColumn, skillRow, hereticSkillNames.at(numberOf(settings.skill)));
     // The last episode has no names: blank its article too.
-    if (episode == 6) writeAt(nameColumn, missionRow, "   ");
+    if (episode == 6 && !named) writeAt(nameColumn, missionRow, "   ");
 }
 
 void showDoomLevel() {
     writeAt(nameColumn, episodeRow, doomEpisodeNames.at(numberOf(settings.episode)));
-    writeAt(nameColumn, missionRow, doomMissionNames.at(missionIndex()));
+    writeLevelName(missionRow, doomMissionNames, missionIndex(), numberOf(settings.episode),
+                   numberOf(settings.mission));
     writeAt(nameColumn, skillRow, doomSkillNames.at(numberOf(settings.skill)));
 }
 
@@ -63,7 +85,8 @@ void relabelForMaps() {
 }
 
 void showDoom2Level() {
-    writeAt(nameColumn, missionRow, doom2MapNames.at(numberOf(settings.mapNumber)));
+    int map = numberOf(settings.mapNumber);
+    writeLevelName(missionRow, doom2MapNames, map, 0, map);
     writeAt(nameColumn, skillRow, doomSkillNames.at(numberOf(settings.skill)));
 }
 
@@ -85,7 +108,8 @@ void showHexenSkill() {
 }
 
 void showHexenLevel() {
-    writeAt(nameColumn, missionRow, hexenMapNames.at(numberOf(settings.mapNumber)));
+    int map = numberOf(settings.mapNumber);
+    writeLevelName(missionRow, hexenMapNames, map, 0, map);
     showHexenSkill();
 }
 }  // namespace

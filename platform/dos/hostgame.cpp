@@ -2,11 +2,15 @@
 // for a missing one.
 #include "platform/hostgame.h"
 #include "platform/programs.h"
+#include "platform/wadnames.h"
 
 namespace zolt {
 
 bool findHostGame(HostGame&) { return false; }
 
 void failureWords(TextBase& words) { words.clear(); }
+
+// The DOS program shows the names the games are known by.
+bool wadLevelName(int, int, TextBase&) { return false; }
 
 }  // namespace zolt

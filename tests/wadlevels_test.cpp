@@ -1,0 +1,98 @@
+// Level names from the WADs' own lumps, and where the main screen shows them.
+#include "platform/posix/wadlevels.h"
+#include "tests/configfile.h"
+#include "tests/gamedir.h"
+#include "tests/wadfile.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <sys/stat.h>
+
+using namespace zolt;
+
+namespace {
+std::string names(const LevelNames& found) {
+    std::string text;
+    for (const auto& [level, name] : found)
+        text += std::to_string(level.first) + "/" + std::to_string(level.second) + "=" + name + ";";
+    return text;
+}
+}  // namespace
+
+TEST(WadLevelNames, EachLumpKindNamesItsLevels) {
+    struct Case {
+        const char* kind;
+        const char* text;
+        const char* found;
+    } cases[] = {
+        {"DEHACKED", "[STRINGS]\nHUSTR_E1M1 = C1M1: Outer Prison\r\nHUSTR_5 = MAP05: Sludge Burrow\n"
+                     "HUSTR_31=Be Quiet\nPHUSTR_5 = MAP05\nHUSTR_PLRGREEN = g:\nText 4 4\n",
+         "0/5=Sludge Burrow;0/31=Be Quiet;1/1=Outer Prison;"},
+        {"DEHACKED", "HUSTR_5 = Name: with colon far away\nHUSTR_6 = a-b: kept\nHUSTR_7 =\n",
+         "0/5=Name: with colon far away;0/6=a-b: kept;"},
+        {"UMAPINFO", "map MAP05\n{\n  levelname = \"The Den\"\n  music = \"D_RUNNIN\"\n}\n"
+                     "MAP E2M3 { label = \"x\" levelname = \"Deep\" } // comment\nmap MAP07 { }\n",
+         "0/5=The Den;2/3=Deep;"},
+        {"MAPINFO", ";comment \"x\"\nmap 1 \"WINNOWING HALL\"\nwarptrans 1\nmap MAP02 \"Seven Portals\"\n"
+                    "map MAP03 lookup \"HUSTR_3\"\nmap 4 \"unterminated",
+         "0/1=WINNOWING HALL;0/2=Seven Portals;0/4=unterminated;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LevelNames found;
+        std::string kind = c.kind;
+        if (kind == "DEHACKED") dehackedLevelNames(c.text, "HUSTR_", found);
+        if (kind == "UMAPINFO") umapinfoLevelNames(c.text, found);
+        if (kind == "MAPINFO") mapinfoLevelNames(c.text, found);
+        EXPECT_EQ(names(found), c.found);
+    }
+}
+
+TEST(WadLevelNames, AWadsLumpsOverrideEachOtherAndBadWadsAreNoWads) {
+    GameDirectory dir;
+    dir.write("mixed.wad", wadFile("PWAD", {{"DEHACKED", "HUSTR_1 = one\nHUSTR_2 = two\n"},
+                                            {"MAPINFO", "map 2 \"TWO\"\nmap 3 \"THREE\""},
+                                            {"UMAPINFO", "map MAP03 { levelname = \"Three\" }"}}));
+    std::string whole = wadFile("IWAD", {{"DEHACKED", "HUSTR_1 = one"}});
+    dir.write("cut.wad", whole.substr(0, whole.size() - 4));
+    dir.write("text.wad", "PWAD is what this file says, and nothing else");
+    LevelNames found;
+    EXPECT_TRUE(wadLevelNames((dir.path() / "mixed.wad").string(), "HUSTR_", found));
+    EXPECT_EQ(names(found), "0/1=one;0/2=TWO;0/3=Three;");
+    for (const char* bad : {"cut.wad", "text.wad", "missing.wad"}) {
+        LevelNames none;
+        EXPECT_FALSE(wadLevelNames((dir.path() / bad).string(), "HUSTR_", none)) << bad;
+        EXPECT_TRUE(none.empty());
+    }
+}
+
+// The IWAD of a host game names its maps; an enabled PWAD's names come over
+// them; a level neither names keeps the built-in name; a long name is cut
+// to the display's width.
+TEST(WadLevelNames, TheLevelDisplayShowsThePlayedWadsNames) {
+    struct Case {
+        const char* pwadsEnabled;
+        int map;
+        const char* shown;
+    } cases[] = {
+        {"NO", 5, "Sludge Burrow"},
+        {"YES", 5, "Den of the PWAD"},
+        {"YES", 6, "A name much longer than t"},
+        {"NO", 6, "The Crusher"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.map) + c.pwadsEnabled);
+        GameDirectory dir;
+        dir.write("freedoom2.wad", wadFile("IWAD", {{"DEHACKED", "HUSTR_5 = MAP05: Sludge Burrow\n"}}));
+        std::filesystem::create_directories(dir.path() / "root/usr/games");
+        dir.write("root/usr/games/chocolate-doom", "#!/bin/sh\n");
+        chmod((dir.path() / "root/usr/games/chocolate-doom").c_str(), 0755);
+        dir.write("maps.wad", wadFile("PWAD", {{"UMAPINFO", "map MAP05 { levelname = \"Den of the PWAD\" }\n"
+                                                            "map MAP06 { levelname = \"A name much longer than the display\" }"}}));
+        dir.write("ZOLT.CFG", configFile({{"mapNumber", std::to_string(c.map)},
+                                          {"pwadsEnabled", c.pwadsEnabled},
+                                          {"pwad1", dir.path().string() + "/maps.wad"}}));
+        dir.run("system " + dir.path().string() + "/root\n");
+        EXPECT_EQ(screenText(13, 18, 27), std::string(c.shown) + std::string(27 - std::string(c.shown).size(), ' '));
+    }
+}
