@@ -17,6 +17,10 @@ struct HostGame {
 
 // False when there is no such game (on DOS always).
 bool findHostGame(HostGame& game);
+// Whether the host names files as Unix does (case kept, "/" between
+// directories): what is typed for the game is then taken as typed.
+bool hostNamesAreUnix();
+
 // Set once the start-up plays such a game: the response file then leaves out
 // what the engine would take wrongly.
 extern bool hostGamePlays;

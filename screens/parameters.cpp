@@ -1,6 +1,7 @@
 #include "screens/parameters.h"
 #include "editors/editfield.h"
 #include "platform/colors.h"
+#include "platform/hostgame.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -29,15 +30,17 @@ int parameterOn(int row) {
     return 0;
 }
 
-// The characters of the VFX-1 parameters, in a field 47 wide.
-constexpr FieldRule parameterEntry() {
+// The characters of the VFX-1 parameters, in a field 47 wide. Where the
+// host's names are Unix names, a parameter may name a file: it keeps its
+// case and takes "/".
+constexpr FieldRule parameterEntry(bool unixNames) {
     FieldRule rule{};
     rule.width = textWidth;
     rule.longest = textWidth;
-    rule.accepted = "  --..09::AZ\\\\az";
+    rule.accepted = unixNames ? "  --..//09::AZ\\\\az" : "  --..09::AZ\\\\az";
     rule.escEmpties = true;
     rule.start = EntryStart::current;
-    rule.upperCase = true;
+    rule.upperCase = !unixNames;
     rule.shown = ShownForm::text;
     rule.finalWidth = textWidth;
     rule.typingBackground = black;
@@ -80,7 +83,9 @@ void toggle() {
 }
 
 void editParameter(int parameter) {
-    constexpr FieldRule rule = parameterEntry();
+    constexpr FieldRule dosRule = parameterEntry(false);
+    constexpr FieldRule unixRule = parameterEntry(true);
+    const FieldRule& rule = hostNamesAreUnix() ? unixRule : dosRule;
     Text<255> buffer;
     buffer = settings.paramText[parameter - 1];
     editText(textColumn, rowOf(parameter), buffer, rule);

@@ -79,6 +79,16 @@ TEST_F(ParametersScreen, TheEntryTakesItsCharacterSetAndUpperCasesOnEnter) {
     }
 }
 
+// Where the host names files as Unix does, a parameter may name one: it
+// keeps its case and takes "/"; the rest of the set stays.
+TEST_F(ParametersScreen, OnUnixNamesTheEntryKeepsCaseAndTakesSlashes) {
+    ASSERT_EQ(dir.run("names unix\n" + openScreen + editRow(14) +
+                      "type -config /home/Me/my.cfg=+\nkey Enter\n"),
+              124);
+    EXPECT_EQ(str(settings.paramText[3]), "-config /home/Me/my.cfg");
+    EXPECT_EQ(screenText(20, 14, 23), "-config /home/Me/my.cfg");
+}
+
 TEST_F(ParametersScreen, TheEntryStartsWithTheTextAndTypesWhiteOnBlack) {
     dir.write("ZOLT.CFG", configFile({{"param5", " -TURBO"}}));
     ASSERT_EQ(dir.run(openScreen + editRow(16) + "key Backspace\nkey Backspace\nkey Backspace\n"), 124);

@@ -8,6 +8,8 @@ namespace zolt {
 
 bool findHostGame(HostGame&) { return false; }
 
+bool hostNamesAreUnix() { return false; }
+
 void failureWords(TextBase& words) { words.clear(); }
 
 // The DOS program shows the names the games are known by.

@@ -120,6 +120,10 @@ bool parseLine(const std::string& line, Script& script) {
         return true;
     }
     if (verb == "program") return parseProgram(restWords, script.setup);
+    if (verb == "names") {
+        script.setup.unixNames = rest == "unix";
+        return rest == "unix" || rest == "dos";
+    }
     if (verb == "system") {
         script.setup.systemRoot = rest;
         return !rest.empty();

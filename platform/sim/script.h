@@ -34,6 +34,8 @@ struct MachineSetup {
     // The host directory that holds the machine's system directories
     // (usr/games, usr/share/games/doom, ...); empty: it has none.
     std::string systemRoot;
+    // "names unix": the machine names files as Unix does; else as DOS does.
+    bool unixNames = false;
 };
 
 struct Script {

@@ -74,6 +74,8 @@ bool findHostGame(HostGame& host) {
     return describePortGame(found, game, host);
 }
 
+bool hostNamesAreUnix() { return true; }
+
 bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
     return runStandIn(dosName, tail, workingDirectory(), runEngine, error);
 }
