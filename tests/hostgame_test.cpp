@@ -1,6 +1,7 @@
 // A game directory without the DOS games: the IWAD and the engine of the
 // host are found in their places, and the engine is started for the game and
 // for the network game, on the simulated machine.
+#include "platform/posix/standin.h"
 #include "settings/state.h"
 #include "tests/configfile.h"
 #include "tests/gamedir.h"
@@ -189,5 +190,31 @@ TEST(HostGame, WhatTheEngineCannotPlayIsNamedOnTheScreen) {
                              std::to_string(c.column) + " " + std::to_string(c.row) + "\n";
         EXPECT_EQ(dir.run(script), 124);
         EXPECT_EQ(row(video, 1), c.message);
+    }
+}
+
+// The chocolate engines end a recorded demo, a timed demo and an error all
+// with exit code 255: only an error is a failure, named by its last words
+// and not by the notices written after them.
+TEST(HostGame, AnEnginesEndIsAFailureOnlyWhereItsWordsSaySo) {
+    struct Case {
+        int exitCode;
+        const char* errorOutput;
+        bool failed;
+        const char* words;
+    } cases[] = {
+        {0, "", false, ""},
+        {255, "Demo DEMO1.lmp recorded\n", false, "Demo DEMO1.lmp recorded"},
+        {255, "Demo DEMO1.lmp recorded\r\nSV: Shutting down server...\n\n", false,
+         "Demo DEMO1.lmp recorded"},
+        {255, "timed 1234 gametics in 56 realtics\n", false, "timed 1234 gametics in 56 realtics"},
+        {255, "W_InitFiles: no files found\nSV: Shutting down server...\n", true,
+         "W_InitFiles: no files found"},
+        {1, "", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorOutput);
+        EXPECT_EQ(engineFailed(c.exitCode, c.errorOutput), c.failed);
+        EXPECT_EQ(lastWords(c.errorOutput), c.words);
     }
 }

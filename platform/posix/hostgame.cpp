@@ -1,7 +1,6 @@
 // The game of the host's own as the status screen names it.
-#include "platform/hostgame.h"
+#include "platform/posix/hostgame.h"
 #include "platform/posix/dosnames.h"
-#include "platform/posix/sourceports.h"
 
 namespace zolt {
 

@@ -147,14 +147,8 @@ void chooseEngine(const PortPlaces& places, PortGame& game) {
     game.engineFacts = nullptr;
     game.problem = "No engine plays " + baseName(game.iwad) + ": install " + engineList(*game.facts);
 }
-}  // namespace
 
-const PortGameFacts* portGameFacts(const std::string& exe) {
-    for (const PortGameFacts& game : games)
-        if (exe == game.exe) return &game;
-    return nullptr;
-}
-
+// The directories searched for IWADs, in order.
 std::vector<std::string> iwadDirectories(const PortPlaces& places) {
     std::vector<std::string> directories{places.gameDirectory};
     std::string wadDir = places.variable("DOOMWADDIR");
@@ -166,6 +160,7 @@ std::vector<std::string> iwadDirectories(const PortPlaces& places) {
             directories.push_back(places.systemRoot + directory);
     return directories;
 }
+}  // namespace
 
 bool findPortGame(const PortPlaces& places, PortGame& game) {
     game = PortGame{};
@@ -192,127 +187,9 @@ bool findPortGame(const PortPlaces& places, PortGame& game) {
 
 std::string engineName(const PortGame& game) { return baseName(game.engine); }
 
-}  // namespace zolt
-
-namespace zolt {
-
-bool engineCommand(const PortGame& game, PortStart start, const std::string& gameDirectory,
-                   const std::string& responseTail, std::string& program,
-                   std::vector<std::string>& arguments) {
-    const Engine* facts = game.engineFacts;
-    arguments.clear();
-    if (start == PortStart::setup) {
-        if (facts == nullptr || facts->setup == nullptr) return false;
-        if (game.setup.empty()) return false;
-        program = game.setup;
-        return true;
-    }
-    if ((start == PortStart::join || start == PortStart::host) && (facts == nullptr || !facts->udpNetgame))
-        return false;
-    program = game.engine;
-    arguments = {"-iwad", game.iwad};
-    if (facts != nullptr) {
-        std::string saves = gameDirectory;
-        if (*game.facts->saveFolder != '\0') saves += std::string("/") + game.facts->saveFolder;
-        arguments.insert(arguments.end(), {facts->saveFlag, saves});
-    }
-    if (start == PortStart::join) arguments.push_back("-autojoin");
-    if (start == PortStart::host) arguments.push_back("-privateserver");
-    if (!responseTail.empty()) arguments.push_back(responseTail);
-    return true;
-}
-
 PortGame& currentPortGame() {
     static PortGame game;
     return game;
-}
-
-}  // namespace zolt
-
-#include "platform/files.h"
-#include "platform/programs.h"
-
-namespace zolt {
-
-namespace {
-// The exit code with which the chocolate engines' -autojoin says that no
-// server answered on the LAN.
-constexpr int noServerFound = 255;
-constexpr const char* noServerWords = "No server found";
-
-struct NormalEnd {
-    const char* begins;
-    const char* ends;
-};
-
-// What the chocolate engines say where a demo's end ends the game.
-constexpr NormalEnd normalEnds[] = {
-    {"Demo ", " recorded"},
-    {"timed ", ""},
-};
-
-// The chocolate engines' server, ending with the game, says so last.
-constexpr const char* exitNotices[] = {"SV: Shutting down server"};
-
-bool beginsWith(const std::string& text, const std::string& start) {
-    return text.compare(0, start.size(), start) == 0;
-}
-
-bool endsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-bool named(const std::string& dosName, const char* name) {
-    return strcasecmp(dosName.c_str(), name) == 0;
-}
-
-int runEngine(const PortGame& game, PortStart start, const std::string& tail,
-              const std::string& gameDirectory, const EngineRunner& run, int& exitCode,
-              std::string& lastWords) {
-    std::string program;
-    std::vector<std::string> arguments;
-    if (!engineCommand(game, start, gameDirectory, tail, program, arguments))
-        return start == PortStart::setup ? dosFileNotFound : engineNoNetworkGame;
-    return run(program, arguments, exitCode, lastWords);
-}
-}  // namespace
-
-bool isExitNotice(const std::string& line) {
-    for (const char* notice : exitNotices)
-        if (beginsWith(line, notice)) return true;
-    return false;
-}
-
-bool engineFailed(int exitCode, const std::string& lastWords) {
-    if (exitCode == 0) return false;
-    for (const NormalEnd& end : normalEnds)
-        if (beginsWith(lastWords, end.begins) && endsWith(lastWords, end.ends)) return false;
-    return true;
-}
-
-bool runStandIn(const std::string& dosName, const std::string& tail,
-                const std::string& gameDirectory, const EngineRunner& run, int& error) {
-    const PortGame& game = currentPortGame();
-    if (game.facts == nullptr || game.engine.empty()) return false;
-    int exitCode = 0;
-    std::string words;
-    if (named(dosName, game.facts->exe)) {
-        error = runEngine(game, PortStart::single, tail, gameDirectory, run, exitCode, words);
-    } else if (named(dosName, "IPXSETUP.EXE")) {
-        error = runEngine(game, PortStart::join, tail, gameDirectory, run, exitCode, words);
-        bool noServer = exitCode == noServerFound &&
-                        (words.empty() || words.find(noServerWords) != std::string::npos);
-        if (error == dosOk && noServer)
-            error = runEngine(game, PortStart::host, tail, gameDirectory, run, exitCode, words);
-    } else if (named(dosName, "SERSETUP.EXE")) {
-        error = engineNoSerialGame;
-    } else if (named(dosName, "SETUP.EXE")) {
-        error = runEngine(game, PortStart::setup, "", gameDirectory, run, exitCode, words);
-    } else {
-        return false;
-    }
-    if (error == dosOk && engineFailed(exitCode, words)) error = programFailed;
-    return true;
 }
 
 }  // namespace zolt

@@ -4,7 +4,8 @@
 #include "platform/hostgame.h"
 #include "platform/dos.h"
 #include "platform/files.h"
-#include "platform/posix/sourceports.h"
+#include "platform/posix/hostgame.h"
+#include "platform/posix/standin.h"
 #include "platform/programs.h"
 #include "platform/sim/hostgame.h"
 #include "platform/sim/machine.h"
@@ -44,7 +45,7 @@ const ProgramRun* behaviourOf(const std::string& program) {
 }
 
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
-              int& exitCode, std::string& words) {
+              int& exitCode, std::string& errorOutput) {
     std::string line = "run " + shownPath(program);
     for (const std::string& argument : arguments) line += " " + shownPath(argument);
     machine().event(line);
@@ -52,7 +53,7 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     machine().runOutsideProgram();
     const ProgramRun* behaviour = behaviourOf(program);
     exitCode = 0;
-    words.clear();
+    errorOutput.clear();
     if (behaviour != nullptr && behaviour->kind == ProgramRun::fails) return behaviour->code;
     if (behaviour != nullptr && behaviour->kind == ProgramRun::exits) exitCode = behaviour->code;
     failure = shownPath(program) + ": exit code " + std::to_string(exitCode);

@@ -2,7 +2,8 @@
 // where the game or a driver of the DOS directory is not there.
 #include "platform/hostgame.h"
 #include "platform/files.h"
-#include "platform/posix/sourceports.h"
+#include "platform/posix/hostgame.h"
+#include "platform/posix/standin.h"
 #include "platform/programs.h"
 #include "platform/unix/child.h"
 #include "platform/unix/hostgame.h"
@@ -26,16 +27,18 @@ std::string variable(const char* name) {
     return value != nullptr ? value : "";
 }
 
-// The last line the engine wrote on its standard error: where it fails to
-// start (no display, no sound device it insists on), it says why there.
-std::string lastLine(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string line, last;
-    while (std::getline(file, line)) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
-        if (!line.empty() && !isExitNotice(line)) last = line;
-    }
-    return last;
+// What the engine wrote on its standard error, its last 64 KB: where it
+// fails to start (no display, no sound device it insists on), it says why
+// there.
+std::string errorOutputIn(const std::string& path) {
+    constexpr std::streamoff kept = 64 * 1024;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::streamoff size = file.tellg();
+    if (size <= 0) return "";
+    file.seekg(size > kept ? size - kept : 0);
+    std::string output(static_cast<size_t>(size > kept ? kept : size), '\0');
+    file.read(output.data(), static_cast<std::streamsize>(output.size()));
+    return output;
 }
 
 std::string temporaryFile() {
@@ -48,14 +51,15 @@ std::string temporaryFile() {
 }
 
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
-              int& exitCode, std::string& words) {
+              int& exitCode, std::string& errorOutput) {
     ChildStart start;
     start.program = program;
     start.arguments = arguments;
     start.errorFile = temporaryFile();
     int error = runChild(start, &exitCode);
     if (!start.errorFile.empty()) {
-        words = lastLine(start.errorFile);
+        errorOutput = errorOutputIn(start.errorFile);
+        std::string words = lastWords(errorOutput);
         unlink(start.errorFile.c_str());
         size_t slash = program.find_last_of('/');
         failure = program.substr(slash == std::string::npos ? 0 : slash + 1) + ": " +
