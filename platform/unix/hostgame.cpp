@@ -7,6 +7,7 @@
 #include "platform/programs.h"
 #include "platform/unix/child.h"
 #include "platform/unix/hostgame.h"
+#include "platform/unix/terminal.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -50,8 +51,25 @@ std::string temporaryFile() {
     return path;
 }
 
+// The engines open a window: without a display they would run unseen where
+// SDL falls back to drawing off screen. The Linux console has a display of
+// its own, and SDL_VIDEODRIVER chooses one by hand.
+bool displayFound() {
+    return !variable("DISPLAY").empty() || !variable("WAYLAND_DISPLAY").empty() ||
+           !variable("SDL_VIDEODRIVER").empty() || terminalIsLinuxConsole();
+}
+
+std::string nameOf(const std::string& program) {
+    size_t slash = program.find_last_of('/');
+    return program.substr(slash == std::string::npos ? 0 : slash + 1);
+}
+
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
               int& exitCode, std::string& errorOutput) {
+    if (!displayFound()) {
+        failure = nameOf(program) + ": no display (DISPLAY is not set)";
+        return programFailed;
+    }
     ChildStart start;
     start.program = program;
     start.arguments = arguments;
@@ -61,8 +79,7 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
         errorOutput = errorOutputIn(start.errorFile);
         std::string words = lastWords(errorOutput);
         unlink(start.errorFile.c_str());
-        size_t slash = program.find_last_of('/');
-        failure = program.substr(slash == std::string::npos ? 0 : slash + 1) + ": " +
+        failure = nameOf(program) + ": " +
                   (words.empty() ? "exit code " + std::to_string(exitCode) : words);
     }
     return error;
