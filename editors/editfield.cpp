@@ -262,6 +262,12 @@ const FieldRule& ruleOf(Field field) {
 
 const FieldRule& fieldRule(Field field) { return ruleOf(field); }
 
+Field fieldOf(const TextBase& setting) {
+    for (const FieldRow& row : fieldTable)
+        if (row.rule.setting == &setting) return row.field;
+    return fieldTable[0].field;
+}
+
 void editText(int column, int row, TextBase& text, const FieldRule& rule) {
     mouseHide();
     if (rule.clearWidth != 0) {

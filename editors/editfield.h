@@ -67,6 +67,8 @@ struct FieldRule {
 };
 
 const FieldRule& fieldRule(Field field);
+// The field whose entry edits `setting`. Pre: there is one.
+Field fieldOf(const TextBase& setting);
 
 // The entry of `field` at the position of its table row.
 void editField(Field field);

@@ -1,4 +1,5 @@
 #include "settings/defaults.h"
+#include "settings/miscoptions.h"
 #include "settings/settings.h"
 
 namespace {
@@ -40,6 +41,14 @@ constexpr const char* gameTypes[] = {"-COOPERATIVE", "-DEATHMATCH", "-DEATHMATCH
 constexpr const char* dialMethods[] = {"T", "P", nullptr};
 constexpr const char* connectMethods[] = {"DIAL", "ANSWER", "", nullptr};
 constexpr const char* yesNo[] = {"YES", "NO", nullptr};
+
+void applySwitchRule(const MiscOption& option) {
+    switch (option.kind) {
+    case SwitchKind::parameter: keepParameter(*option.setting, option.parameter); break;
+    case SwitchKind::check: keepCheckFlag(*option.setting); break;
+    case SwitchKind::yesNo: keepOneOf(*option.setting, yesNo, "NO"); break;
+    }
+}
 
 void applyEpisodeRules(const TextBase& gameExe) {
     bool heretic = gameExe == "HERETIC.EXE";
@@ -85,27 +94,12 @@ void applyNetworkRules() {
     if (settings.networkDevice == "IPX Network") zeroWhenEmpty(settings.ipxPort);
 }
 
-void applyPage1Rules() {
-    zeroWhenEmpty(settings.savegameNumber);
-    zeroWhenEmpty(settings.turboValue);
-    zeroWhenEmpty(settings.timerValue);
-    keepParameter(settings.noMonsters, "-NOMONSTERS");
-    keepParameter(settings.respawn, "-RESPAWN");
-    keepParameter(settings.turbo, "-TURBO");
-    keepParameter(settings.timer, "-TIMER");
-    keepParameter(settings.fast, "-FAST");
-    keepParameter(settings.noSfx, "-NOSFX");
-    keepParameter(settings.noMusic, "-NOMUSIC");
-    keepParameter(settings.loadGame, "-LOADGAME");
-}
-
-void applyPage2Rules() {
-    keepCheckFlag(settings.vfxFlag);
-    keepCheckFlag(settings.recordFlag);
-    keepCheckFlag(settings.playFlag);
-    keepCheckFlag(settings.maxDemoFlag);
-    keepOneOf(settings.paramsEnabled, yesNo, "NO");
-    keepOneOf(settings.pwadsEnabled, yesNo, "NO");
-    keepParameter(settings.noMouse, "-NOMOUSE");
-    keepParameter(settings.noJoy, "-NOJOY");
+// Pre: page is 1 or 2.
+void applyPageRules(int page) {
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page != page) continue;
+        applySwitchRule(option);
+        if (option.value != nullptr && option.zeroIsMissing) zeroWhenEmpty(*option.value);
+    }
 }

@@ -12,6 +12,5 @@ void applyFrameRules();
 void applyValueRules(const TextBase& gameExe, int maxMap);
 // When the network panel is drawn.
 void applyNetworkRules();
-// When misc page 1 or 2 is drawn.
-void applyPage1Rules();
-void applyPage2Rules();
+// When misc page 1 or 2 is drawn, for the switches of that page.
+void applyPageRules(int page);

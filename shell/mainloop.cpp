@@ -1,4 +1,5 @@
 #include "shell/mainloop.h"
+#include "editors/miscswitch.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
@@ -34,9 +35,19 @@ void pauseAfter(const Pause& wait) {
     if (wait.then != 0) pause(wait.then);
 }
 
-void runHidden(void (*action)(), bool hide) {
+void perform(const Action& action) {
+    switch (action.part) {
+    case OptionPart::none:
+        if (action.run != nullptr) action.run();
+        break;
+    case OptionPart::box: clickOptionBox(action.option); break;
+    case OptionPart::value: clickOptionValue(action.option); break;
+    }
+}
+
+void runHidden(const Action& action, bool hide) {
     if (hide) mouseHide();
-    if (action != nullptr) action();
+    perform(action);
     if (hide) mouseShow();
 }
 
@@ -53,7 +64,7 @@ void actParts(const HitRegion& region) {
 bool act(const HitRegion& region) {
     if (region.leavesLoop) return false;
     if (region.hide) mouseHide();
-    if (region.action != nullptr) region.action();
+    perform(region.action);
     actParts(region);
     if (region.hide) mouseShow();
     pauseAfter(region.pause);
