@@ -3,6 +3,8 @@
 #include "platform/screen.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 void mark(const MiscOption& option, bool on) {
     gotoXY(option.column, option.row);
@@ -96,3 +98,5 @@ void clickOptionValue(Option which) {
     else
         enterValue(option);
 }
+
+}  // namespace zolt

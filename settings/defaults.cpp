@@ -2,6 +2,8 @@
 #include "settings/miscoptions.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 bool isOneOf(const TextBase& value, const char* const* choices) {
     for (; *choices != nullptr; ++choices)
@@ -103,3 +105,5 @@ void applyPageRules(int page) {
         if (option.value != nullptr && option.zeroIsMissing) zeroWhenEmpty(*option.value);
     }
 }
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // The default rules. There is no table of defaults: a value outside its
 // domain is replaced by its default at the moment the main screen draws it,
 // which also repairs values from a damaged or hand-edited settings file.
@@ -14,3 +16,5 @@ void applyValueRules(const TextBase& gameExe, int maxMap);
 void applyNetworkRules();
 // When misc page 1 or 2 is drawn, for the switches of that page.
 void applyPageRules(int page);
+
+}  // namespace zolt

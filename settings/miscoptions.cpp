@@ -1,6 +1,8 @@
 #include "settings/miscoptions.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 constexpr MiscOption parameterSwitch(Option option, int page, int column, int row,
                                      const char* label, TextBase& setting,
@@ -112,3 +114,5 @@ bool valueMissing(const MiscOption& option) {
     const TextBase& value = *option.value;
     return option.zeroIsMissing ? value == "0" : value.isEmpty();
 }
+
+}  // namespace zolt

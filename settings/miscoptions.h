@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // The switches of the two misc pages, one row each: the drawing of both
 // pages, their default rules, the response file's switch lines and the
 // clicks all read this one table.
@@ -68,3 +70,5 @@ extern const int miscOptionCount;
 const MiscOption& miscOption(Option option);
 bool optionIsOn(const MiscOption& option);
 bool valueMissing(const MiscOption& option);
+
+}  // namespace zolt

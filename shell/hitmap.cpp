@@ -8,6 +8,7 @@
 #include "editors/modem.h"
 #include "editors/networkdevice.h"
 #include "launch/outside.h"
+#include "platform/mouse.h"
 #include "screens/about.h"
 #include "screens/parameters.h"
 #include "screens/phonebook.h"
@@ -15,6 +16,8 @@
 #include "screens/savegames.h"
 #include "shell/launchbuttons.h"
 #include "shell/miscpage.h"
+
+namespace zolt {
 
 namespace {
 constexpr Buttons L = Buttons::left;
@@ -105,3 +108,5 @@ constexpr HitRegion hitMap[] = {
 
 constexpr int hitRegions = sizeof hitMap / sizeof hitMap[0];
 static_assert(hitRegions == 54);
+
+}  // namespace zolt

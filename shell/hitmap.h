@@ -1,6 +1,8 @@
 #pragma once
 #include "settings/miscoptions.h"
 
+namespace zolt {
+
 // The click regions of the main screen, tested in table order against the
 // mouse cell of one loop pass; every region that matches acts.
 
@@ -58,3 +60,5 @@ struct HitRegion {
 
 extern const HitRegion hitMap[];
 extern const int hitRegions;
+
+}  // namespace zolt

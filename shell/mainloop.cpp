@@ -7,6 +7,8 @@
 #include "settings/state.h"
 #include "shell/hitmap.h"
 
+namespace zolt {
+
 namespace {
 bool conditionHolds(Only only) {
     switch (only) {
@@ -93,3 +95,5 @@ void runMainLoop() {
         if (keyAvailable() && readKey() == keyEscape) return;
     }
 }
+
+}  // namespace zolt

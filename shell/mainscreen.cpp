@@ -13,6 +13,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 // The double-line frame of the option area, rows 3-20: each row is its three
 // upright pieces and what fills the two halves between them.
@@ -287,3 +289,5 @@ void drawMiscValues(int page) {
         writeChar(optionIsOn(option) ? checkMark : ' ');
     }
 }
+
+}  // namespace zolt
