@@ -1,4 +1,5 @@
 #include "launch/responsefile.h"
+#include "settings/games.h"
 #include "settings/miscoptions.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
@@ -47,15 +48,16 @@ void line(TextFile& file, const TextBase& text) {
 }
 
 void levelLines(TextFile& file) {
-    if (gameIs("DOOM.EXE") || gameIs("HERETIC.EXE")) {
+    const GameRow& row = game();
+    if (row.episodes != 0) {
         writeText(file, "-WARP ");
         writeText(file, settings.episode);
         writeText(file, " ");
         line(file, settings.mission);
     }
-    if (gameIs("DOOM2.EXE") || gameIs("HEXEN.EXE")) line(file, "-WARP ", settings.mapNumber);
+    if (row.mapCount != 0) line(file, "-WARP ", settings.mapNumber);
     line(file, "-SKILL ", settings.skill);
-    if (gameIs("HEXEN.EXE")) line(file, settings.hexenClass);
+    if (row.classes) line(file, settings.hexenClass);
     line(file, settings.gameType);
 }
 

@@ -1,4 +1,5 @@
 #include "settings/defaults.h"
+#include "settings/games.h"
 #include "settings/miscoptions.h"
 #include "settings/settings.h"
 
@@ -52,21 +53,25 @@ void applySwitchRule(const MiscOption& option) {
     }
 }
 
-void applyEpisodeRules(const TextBase& gameExe) {
-    bool heretic = gameExe == "HERETIC.EXE";
-    if (!heretic && !(gameExe == "DOOM.EXE")) return;
-    keepDigitUpTo(settings.episode, heretic ? '6' : '4', "1");
-    keepDigitUpTo(settings.mission, '9', "1");
-    if (heretic && settings.episode == "6") settings.mission.assign("1");
+bool isEpisode(const TextBase& value, int episode) {
+    return value.length() == 1 && value[0] == '0' + episode;
 }
 
-void applyMapRules(const TextBase& gameExe, int maxMap) {
-    if (!(gameExe == "DOOM2.EXE") && !(gameExe == "HEXEN.EXE")) return;
+void applyEpisodeRules(const GameRow& game) {
+    if (game.episodes == 0) return;
+    keepDigitUpTo(settings.episode, static_cast<char>('0' + game.episodes), "1");
+    keepDigitUpTo(settings.mission, '9', "1");
+    if (game.oneMissionEpisode != 0 && isEpisode(settings.episode, game.oneMissionEpisode))
+        settings.mission.assign("1");
+}
+
+void applyMapRules(const GameRow& game) {
+    if (game.mapCount == 0) return;
     if (settings.mapNumber.isEmpty()) settings.mapNumber.assign("1");
     long map = 0;
-    if (settings.mapNumber.toNumber(map) && map > maxMap) {
+    if (settings.mapNumber.toNumber(map) && map > game.mapCount) {
         settings.mapNumber.clear();
-        settings.mapNumber.appendNumber(maxMap);
+        settings.mapNumber.appendNumber(game.mapCount);
     }
 }
 }  // namespace
@@ -75,13 +80,13 @@ void applyFrameRules() {
     if (settings.miscPage != 1 && settings.miscPage != 2) settings.miscPage = 1;
 }
 
-void applyValueRules(const TextBase& gameExe, int maxMap) {
+void applyValueRules(const GameRow& game) {
     keepOneOf(settings.networkDevice, devices, "Modem");
-    applyEpisodeRules(gameExe);
+    applyEpisodeRules(game);
     keepDigitUpTo(settings.skill, '5', "3");
-    applyMapRules(gameExe, maxMap);
-    if (gameExe == "HEXEN.EXE") keepOneOf(settings.hexenClass, hexenClasses, "-CLASS 0");
-    if (gameExe == "HERETIC.EXE" && settings.gameType == "-DEATHMATCH")
+    applyMapRules(game);
+    if (game.classes) keepOneOf(settings.hexenClass, hexenClasses, "-CLASS 0");
+    if (game.gameTypes == GameTypes::altDeathRepaired && settings.gameType == "-DEATHMATCH")
         settings.gameType.assign("-DEATHMATCH -ALTDEATH");
     keepOneOf(settings.gameType, gameTypes, "-COOPERATIVE");
 }

@@ -3,6 +3,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 #include "shell/hitmap.h"
@@ -13,10 +14,10 @@ namespace {
 bool conditionHolds(Only only) {
     switch (only) {
     case Only::always: return true;
-    case Only::doom: return gameIs("DOOM.EXE");
-    case Only::doom2: return gameIs("DOOM2.EXE");
-    case Only::heretic: return gameIs("HERETIC.EXE");
-    case Only::hexen: return gameIs("HEXEN.EXE");
+    case Only::doom: return gameIs(Game::doom);
+    case Only::doom2: return gameIs(Game::doom2);
+    case Only::heretic: return gameIs(Game::heretic);
+    case Only::hexen: return gameIs(Game::hexen);
     case Only::ipx: return settings.networkDevice == "IPX Network";
     case Only::modem: return settings.networkDevice == "Modem";
     case Only::notIpx: return !(settings.networkDevice == "IPX Network");

@@ -9,6 +9,7 @@
 #include "platform/video.h"
 #include "screens/widgets.h"
 #include "settings/defaults.h"
+#include "settings/games.h"
 #include "settings/miscoptions.h"
 #include "settings/settings.h"
 #include "settings/state.h"
@@ -89,50 +90,22 @@ void writeArrowButtons(int downColumn, int upColumn, int row, int color) {
     setBackground(red);
 }
 
-void drawEpisodeRows(int episodeColumn, int episodes) {
+void drawEpisodeRows(const GameRow& game) {
     writeLabel(3, episodeRow, "Episode");
-    writeDigitRow(episodeColumn, episodeRow, 1, episodes);
+    writeDigitRow(game.episodeColumn, episodeRow, 1, game.episodes);
     writeLabel(3, missionRow, "Mission");
     writeDigitRow(29, missionRow, 1, 4);
     writeDigitRow(26, secondMissionRow, 5, 9);
 }
 
-void drawDoomRows() { drawEpisodeRows(29, 4); }
-void drawHereticRows() { drawEpisodeRows(23, 6); }
-
-void drawDoom2Rows() {
-    writeLabel(3, episodeRow, "Select Doom 2 Levelnumber (1-");
-    writeNumber(maxMap());
-    writeChar(')');
-    writeLabel(3, missionRow, "Doom 2 Map: ");
-    writeArrowButtons(18, 22, missionRow, yellow);
-}
-
-void drawHexenRows() {
-    writeLabel(3, episodeRow, "Hexen Levelmap (1-");
-    writeNumber(maxMap());
-    writeText("): ");
-    writeArrowButtons(29, 33, episodeRow, lightCyan);
-    writeLabel(3, missionRow, "Hexen Character Class");
-}
-
-struct GamePanel {
-    const char* exe;
-    const char* title;
-    void (*drawRows)();
-    int episodeMarkColumn;  // where the mark of episode 1 starts; 0: a map game
-};
-
-constexpr GamePanel gamePanels[] = {
-    {"DOOM.EXE", "            Doom Options            ", drawDoomRows, 28},
-    {"DOOM2.EXE", "           Doom ][ Options          ", drawDoom2Rows, 0},
-    {"HERETIC.EXE", "          Heretic Options           ", drawHereticRows, 22},
-    {"HEXEN.EXE", "           Hexen Options            ", drawHexenRows, 0}};
-
-const GamePanel* currentGamePanel() {
-    for (const GamePanel& panel : gamePanels)
-        if (gameIs(panel.exe)) return &panel;
-    return nullptr;
+void drawMapRows(const GameRow& game) {
+    const MapPanel& map = game.map;
+    writeLabel(3, episodeRow, map.rangeLabel);
+    writeNumber(game.mapCount);
+    writeText(map.rangeEnd);
+    if (map.entryLabel != nullptr) writeLabel(3, missionRow, map.entryLabel);
+    writeArrowButtons(map.downColumn, map.upColumn, map.row, map.arrowColor);
+    if (game.classes) writeLabel(3, missionRow, "Hexen Character Class");
 }
 
 const FrameRow& frameRow(int row) {
@@ -157,13 +130,16 @@ void drawFrame() {
 }
 
 void drawGamePanel() {
-    const GamePanel* panel = currentGamePanel();
-    if (panel == nullptr) return;
+    const GameRow& row = game();
+    if (row.game == Game::none) return;
     setTextColor(blue);
     setBackground(lightGrey);
-    writeAt(3, 6, panel->title);
+    writeAt(3, 6, row.panelTitle);
     setBackground(red);
-    panel->drawRows();
+    if (row.episodes != 0)
+        drawEpisodeRows(row);
+    else
+        drawMapRows(row);
 }
 
 // A chosen digit stands out as a black three-cell block.
@@ -226,23 +202,19 @@ void drawMainFrame() {
     drawGamePanel();
     setBackground(red);
     writeDigitRow(26, skillRow, 1, 5);
-    maxPlayers = gameIs("HEXEN.EXE") ? 8 : 4;
     applyFrameRules();
 }
 
 void drawMainValues() {
-    applyValueRules(gameExe, maxMap());
+    const GameRow& row = game();
+    applyValueRules(row);
     setTextColor(valueColor);
-    const GamePanel* panel = currentGamePanel();
-    if (panel != nullptr && panel->episodeMarkColumn != 0)
-        markEpisodeAndMission(panel->episodeMarkColumn);
+    // The mark of a digit starts one column left of it.
+    if (row.episodes != 0) markEpisodeAndMission(row.episodeColumn - 1);
     markDigit(skillMarkColumn + 3 * (digitOf(settings.skill) - 1), skillRow, settings.skill);
     setBackground(red);
-    if (gameIs("DOOM2.EXE")) writeAt(15, 10, settings.mapNumber);
-    if (gameIs("HEXEN.EXE")) {
-        writeAt(26, 8, settings.mapNumber);
-        writeShown(32, 10, settings.hexenClass, hexenClassesShown);
-    }
+    if (row.mapCount != 0) writeAt(row.map.column, row.map.row, settings.mapNumber);
+    if (row.classes) writeShown(32, 10, settings.hexenClass, hexenClassesShown);
     writeShown(27, 4, settings.networkDevice, devicesShown);
     writeShown(25, 15, settings.gameType, gameTypesShown);
     setTextColor(valueColor);
