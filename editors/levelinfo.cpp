@@ -3,6 +3,8 @@
 #include "platform/colors.h"
 #include "platform/screen.h"
 #include "platform/wadnames.h"
+#include "settings/games.h"
+#include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -23,6 +25,18 @@ int numberOf(const TextBase& value) {
 }
 
 int missionIndex() { return 9 * (numberOf(settings.episode) - 1) + numberOf(settings.mission); }
+
+// The PWADs played, for the names they give the levels.
+void tellPlayedWads() {
+    startPlayedWads();
+    if (!(settings.pwadsEnabled == "YES")) return;
+    for (int slot = 0; slot < pwadSlots; ++slot) {
+        if (settings.pwadName[slot].isEmpty()) continue;
+        Text<255> path;
+        joinPwadPath(settings.pwadDir[slot], settings.pwadName[slot], path);
+        addPlayedWad(path);
+    }
+}
 
 // The name the played WADs give the level where they give one, cut to the
 // table's width; else the table's own.
@@ -117,11 +131,16 @@ void showHexenLevel() {
 void showLevelInfo() {
     setTextColor(lightCyan);
     blankDisplay();
-    if (gameIs("HERETIC.EXE")) showHereticLevel();
-    if (gameIs("DOOM.EXE")) showDoomLevel();
-    if (gameIs("DOOM2.EXE") || gameIs("HEXEN.EXE")) relabelForMaps();
-    if (gameIs("DOOM2.EXE")) showDoom2Level();
-    if (gameIs("HEXEN.EXE")) showHexenLevel();
+    tellPlayedWads();
+    const GameRow& row = game();
+    if (row.mapCount != 0) relabelForMaps();
+    switch (row.levelNames) {
+    case LevelNames::none: break;
+    case LevelNames::doom: showDoomLevel(); break;
+    case LevelNames::heretic: showHereticLevel(); break;
+    case LevelNames::doom2: showDoom2Level(); break;
+    case LevelNames::hexen: showHexenLevel(); break;
+    }
     setTextColor(valueColor);
 }
 

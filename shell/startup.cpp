@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "screens/closing.h"
 #include "settings/config.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "shell/greeting.h"
 #include "shell/mainloop.h"
@@ -22,9 +23,6 @@
 namespace zolt {
 
 namespace {
-// In the order of the probe: the first one present is the game.
-constexpr const char* gameExecutables[] = {"DOOM.EXE", "DOOM2.EXE", "HEXEN.EXE", "HERETIC.EXE"};
-
 // Present unless opening it says "file not found": a file that is there but
 // cannot be read still marks the game's directory.
 bool isPresent(const char* name) {
@@ -63,21 +61,22 @@ void writeStatusLines(const TextBase& startfile) {
 
 // Without a DOS game the host's own may play: its IWAD with an engine.
 void playHostGame() {
-    HostGame game;
-    if (!findHostGame(game))
+    HostGame hostGame;
+    if (!findHostGame(hostGame))
         endWithoutGame(Text<71>("The EXE file DOOM.EXE, DOOM2.EXE, HERETIC.EXE or HEXEN.EXE wasn't"),
                        Text<80>("found in this directory - this files are needed to start the game!!!"));
-    if (!game.playable) endWithoutGame(game.problem, game.problemMore);
-    gameExe = game.exe;
+    if (!hostGame.playable) endWithoutGame(hostGame.problem, hostGame.problemMore);
+    for (const GameRow& row : gameRows)
+        if (hostGame.exe == row.exe) chooseGame(row);
     hostGamePlays = true;
-    writeStatusLines(game.shown);
+    writeStatusLines(hostGame.shown);
 }
 
 void showStatusScreen() {
     clearScreen();
-    for (const char* name : gameExecutables) {
-        if (!isPresent(name)) continue;
-        gameExe = name;
+    for (const GameRow& row : gameRows) {
+        if (!isPresent(row.exe)) continue;
+        chooseGame(row);
         writeStatusLines(gameExe);
         return;
     }
@@ -105,7 +104,7 @@ void readArgument(Text<20>& argument) {
 
 void resetRunState() {
     clearSettings();
-    gameExe.clear();
+    forgetGame();
     hostGamePlays = false;
     startDir.clear();
     mousePresent = false;

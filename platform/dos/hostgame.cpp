@@ -13,6 +13,8 @@ bool hostNamesAreUnix() { return false; }
 void failureWords(TextBase& words) { words.clear(); }
 
 // The DOS program shows the names the games are known by.
+void startPlayedWads() {}
+void addPlayedWad(const TextBase&) {}
 bool wadLevelName(int, int, TextBase&) { return false; }
 
 }  // namespace zolt

@@ -1,14 +1,10 @@
 // Level names from the WADs a hosted ZOLT plays: the IWAD of a host game and
-// the PWADs enabled, a later WAD's names over an earlier one's. They are read
-// again only when the list of WADs changes.
+// the PWADs played.
 #include "platform/hostgame.h"
 #include "platform/posix/dosnames.h"
 #include "platform/posix/sourceports.h"
 #include "platform/posix/wadlevels.h"
 #include "platform/wadnames.h"
-#include "settings/pwadpath.h"
-#include "settings/settings.h"
-#include "settings/state.h"
 
 #include <strings.h>
 #include <vector>
@@ -30,6 +26,8 @@ std::string mapPrefixOf(const std::string& iwad) {
     return "HUSTR_";
 }
 
+std::vector<std::string> playedPwads;
+
 std::vector<Wad> wadsPlayed() {
     std::vector<Wad> wads;
     std::string prefix = "HUSTR_";
@@ -38,13 +36,7 @@ std::vector<Wad> wadsPlayed() {
         prefix = mapPrefixOf(game.iwad);
         wads.push_back({game.iwad, prefix});
     }
-    if (!(settings.pwadsEnabled == "YES")) return wads;
-    for (int slot = 0; slot < pwadSlots; ++slot) {
-        if (settings.pwadName[slot].isEmpty()) continue;
-        Text<255> path;
-        joinPwadPath(settings.pwadDir[slot], settings.pwadName[slot], path);
-        wads.push_back({hostPath(std::string(path.data(), path.length())), prefix});
-    }
+    for (const std::string& pwad : playedPwads) wads.push_back({hostPath(pwad), prefix});
     return wads;
 }
 
@@ -61,6 +53,10 @@ const LevelNames& currentNames() {
     return names;
 }
 }  // namespace
+
+void startPlayedWads() { playedPwads.clear(); }
+
+void addPlayedWad(const TextBase& path) { playedPwads.emplace_back(path.data(), path.length()); }
 
 bool wadLevelName(int episode, int map, TextBase& name) {
     const LevelNames& names = currentNames();
