@@ -48,6 +48,7 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
         const char* game;                    // "" where the warning ends the program
         const char* status;                  // row 3 of the status screen, or the warning
         const char* run;                     // the engine's line for Start Single
+        const char* warning = nullptr;       // a warning that names the directory (@D), its lines joined
     } cases[] = {
         {"a system IWAD and engine", {"root/usr/share/games/doom/freedoom2.wad"},
          {"root/usr/games/chocolate-doom"}, {}, "DOOM2.EXE",
@@ -98,6 +99,12 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
         {"ZOLT_IWAD not there", {"freedoom2.wad"}, {"root/usr/games/chocolate-doom"},
          {"ZOLT_IWAD=/nowhere/doom2.wad"}, "",
          "WARNING: ZOLT_IWAD names /nowhere/doom2.wad, which is not there!|", nullptr},
+        {"ZOLT_IWAD no IWAD ZOLT knows", {"freedoom2.wad", "mine.wad"},
+         {"root/usr/games/chocolate-doom"}, {"ZOLT_IWAD=mine.wad"}, "", nullptr, nullptr,
+         "WARNING: ZOLT_IWAD names @D/mine.wad, which is no IWAD ZOLT knows!"},
+        {"ZOLT_IWAD relative to the game directory", {"my/tnt.wad"},
+         {"root/usr/games/chocolate-doom"}, {"ZOLT_IWAD=my/tnt.wad"}, "DOOM2.EXE", nullptr,
+         "run /usr/games/chocolate-doom -iwad @D/my/tnt.wad -savedir @D @ZOLTCMD.TMP"},
         {"no IWAD", {"maps.wad"}, {"root/usr/games/chocolate-doom"}, {}, "",
          "WARNING: The EXE file DOOM.EXE, DOOM2.EXE, HERETIC.EXE or HEXEN.EXE wasn't"
          "|found in this directory - this files are needed to start the game!!!",
@@ -120,8 +127,13 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
             EXPECT_EQ(code, 0);
             EXPECT_NE(dir.output().find("tone 500 500"), std::string::npos);
             EXPECT_FALSE(dir.exists("ZOLT.CFG"));
-            std::string shown = row(video, 1) + "|" + row(video, 2);
-            EXPECT_EQ(shown, c.status);
+            if (c.warning != nullptr) {
+                // Its line break falls at a blank, where the path's length puts it.
+                std::string text = row(video, 1) + " " + row(video, 2);
+                EXPECT_EQ(text.erase(text.find_last_not_of(' ') + 1), expand(c.warning));
+                continue;
+            }
+            EXPECT_EQ(row(video, 1) + "|" + row(video, 2), c.status);
             continue;
         }
         EXPECT_TRUE(gameExe == c.game);

@@ -56,10 +56,11 @@ TEST(WadLevelNames, AWadsLumpsOverrideEachOtherAndBadWadsAreNoWads) {
     std::string whole = wadFile("IWAD", {{"DEHACKED", "HUSTR_1 = one"}});
     dir.write("cut.wad", whole.substr(0, whole.size() - 4));
     dir.write("text.wad", "PWAD is what this file says, and nothing else");
+    mkfifo((dir.path() / "fifo.wad").c_str(), 0600);
     LevelNames found;
     EXPECT_TRUE(wadLevelNames((dir.path() / "mixed.wad").string(), "HUSTR_", found));
     EXPECT_EQ(names(found), "0/1=one;0/2=TWO;0/3=Three;");
-    for (const char* bad : {"cut.wad", "text.wad", "missing.wad"}) {
+    for (const char* bad : {"cut.wad", "text.wad", "missing.wad", "fifo.wad"}) {
         LevelNames none;
         EXPECT_FALSE(wadLevelNames((dir.path() / bad).string(), "HUSTR_", none)) << bad;
         EXPECT_TRUE(none.empty());

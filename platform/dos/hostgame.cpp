@@ -2,7 +2,6 @@
 // for a missing one.
 #include "platform/hostgame.h"
 #include "platform/programs.h"
-#include "platform/wadnames.h"
 
 namespace zolt {
 
@@ -11,10 +10,5 @@ bool findHostGame(HostGame&) { return false; }
 bool hostNamesAreUnix() { return false; }
 
 void failureWords(TextBase& words) { words.clear(); }
-
-// The DOS program shows the names the games are known by.
-void startPlayedWads() {}
-void addPlayedWad(const TextBase&) {}
-bool wadLevelName(int, int, TextBase&) { return false; }
 
 }  // namespace zolt

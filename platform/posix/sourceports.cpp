@@ -8,9 +8,10 @@
 namespace zolt {
 
 namespace {
-// What each engine's manual page and --help name: the chocolate and crispy
-// engines save with -savedir and play the UDP LAN game; the others save with
-// -save and have no LAN game of that kind.
+// What the engines' manual pages name: the chocolate and crispy engines save
+// with -savedir and play the UDP LAN game (-autojoin, -privateserver); the
+// others save with -save and play over a game server of their own, which
+// ZOLT does not start.
 constexpr Engine engines[] = {
     {"chocolate-doom", "-savedir", true, "chocolate-doom-setup"},
     {"crispy-doom", "-savedir", true, "crispy-doom-setup"},
@@ -166,6 +167,7 @@ bool findPortGame(const PortPlaces& places, PortGame& game) {
     game = PortGame{};
     std::string chosen = places.variable("ZOLT_IWAD");
     if (!chosen.empty()) {
+        if (chosen[0] != '/') chosen = places.gameDirectory + "/" + chosen;
         game.facts = gameOfIwad(baseName(chosen));
         game.iwad = chosen;
         if (!isFile(chosen)) game.problem = "ZOLT_IWAD names " + chosen + ", which is not there";

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zolt {
@@ -185,6 +186,9 @@ void mapinfoLevelNames(const std::string& text, LevelNames& names) {
 }
 
 bool wadLevelNames(const std::string& path, const std::string& mapPrefix, LevelNames& names) {
+    // A FIFO or a device named in ZOLT.CFG would block the read or never end.
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
     std::ifstream file(path, std::ios::binary);
     std::vector<Lump> lumps;
     if (!file || !directory(file, lumps)) return false;
