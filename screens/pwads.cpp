@@ -1,4 +1,5 @@
 #include "screens/pwads.h"
+#include "editors/levelinfo.h"
 #include "platform/colors.h"
 #include "platform/dirsearch.h"
 #include "platform/dos.h"
@@ -338,6 +339,8 @@ void openPwadScreen() {
     setBackground(red);
     mouseHide();
     restoreScreen();
+    // The PWADs chosen may name the levels otherwise.
+    showLevelInfo();
     mouseShow();
 }
 

@@ -97,3 +97,23 @@ TEST(WadLevelNames, TheLevelDisplayShowsThePlayedWadsNames) {
         EXPECT_EQ(screenText(13, 18, 27), std::string(c.shown) + std::string(27 - std::string(c.shown).size(), ' '));
     }
 }
+
+// A PWAD taken on the PWAD screen names the level as soon as the main screen
+// is back.
+TEST(WadLevelNames, APwadTakenOnThePwadScreenRenamesTheLevelAtOnce) {
+    GameDirectory dir;
+    dir.write("freedoom2.wad", wadFile("IWAD", {{"DEHACKED", "HUSTR_5 = MAP05: Sludge Burrow\n"}}));
+    std::filesystem::create_directories(dir.path() / "root/usr/games");
+    dir.write("root/usr/games/chocolate-doom", "#!/bin/sh\n");
+    chmod((dir.path() / "root/usr/games/chocolate-doom").c_str(), 0755);
+    dir.write("maps.wad", wadFile("PWAD", {{"UMAPINFO", "map MAP05 { levelname = \"Den of the PWAD\" }"}}));
+    dir.write("ZOLT.CFG", configFile({{"mapNumber", "5"}, {"pwadsEnabled", "YES"}}));
+    std::string setup = "system " + dir.path().string() + "/root\n";
+    dir.run(setup + "click left 25 22\n");
+    int row = 0;
+    for (int r = 7; r <= 16 && row == 0; ++r)
+        if (screenText(13, r, 14).find("maps.wad") != std::string::npos) row = r;
+    ASSERT_NE(row, 0) << "the PWAD screen lists maps.wad";
+    dir.run(setup + "click left 25 22\nclick left 20 " + std::to_string(row) + "\nclick left 50 21\n");
+    EXPECT_EQ(screenText(13, 18, 15), "Den of the PWAD");
+}
