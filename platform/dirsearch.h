@@ -16,8 +16,17 @@ constexpr unsigned char everyAttribute = 0x3F;
 
 constexpr int dosNoMoreFiles = 18;
 
+// The longest name an entry holds: the 12 characters of an 8.3 name in the
+// DOS program; elsewhere the 255 bytes of a Unix name, which the search
+// reports where the host names its files as Unix does.
+#ifdef ZOLT_DOS_NAMES
+constexpr int longestEntryName = 12;
+#else
+constexpr int longestEntryName = 255;
+#endif
+
 struct DirectoryEntry {
-    Text<12> name;
+    Text<longestEntryName> name;
     unsigned char attributes;
 };
 

@@ -25,7 +25,7 @@ constexpr int slotColumn = 56;
 constexpr int arrowColumn = 29;
 
 struct ListEntry {
-    Text<12> name;
+    Text<longestEntryName> name;
     bool directory;
 };
 
@@ -141,6 +141,19 @@ void buildList() {
 
 // Showing
 
+// A name longer than the 12 columns of a list shows its first 11 and a mark.
+constexpr int shownName = 12;
+constexpr char cutMark = '\xAF';
+
+void writeName(const TextBase& name) {
+    if (name.length() <= shownName) {
+        writeText(name);
+        return;
+    }
+    for (int i = 0; i < shownName - 1; ++i) writeChar(name[i]);
+    writeChar(cutMark);
+}
+
 void showFileList() {
     setBackground(blue);
     for (int row = firstListRow; row < firstListRow + listRows; ++row) {
@@ -152,7 +165,7 @@ void showFileList() {
         setTextColor(entries[entry - 1].directory ? lightCyan : white);
         gotoXY(fileColumn, row);
         writeChar(' ');
-        writeText(entries[entry - 1].name);
+        writeName(entries[entry - 1].name);
     }
 }
 
@@ -162,7 +175,8 @@ void showLoadList() {
     for (int slot = 1; slot <= pwadSlots; ++slot) {
         gotoXY(slotColumn, slot + 6);
         writeRepeated(' ', 13);
-        writeAt(slotColumn, slot + 6, settings.pwadName[slot - 1]);
+        gotoXY(slotColumn, slot + 6);
+        writeName(settings.pwadName[slot - 1]);
     }
 }
 

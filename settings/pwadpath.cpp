@@ -1,5 +1,6 @@
 #include "settings/pwadpath.h"
 #include "platform/files.h"
+#include "platform/hostgame.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -45,9 +46,13 @@ void splitPwadPath(const TextBase& path, TextBase& directory, TextBase& name) {
     Text<directoryKept> directoryPart;
     appendPart(directoryPart, path, 0, nameStart, directoryKept);
     directoryPart.truncate(directoryPart.length() - 1);
-    Text<nameKept + extensionKept> namePart;
-    appendPart(namePart, path, nameStart, dot, nameKept);
-    appendPart(namePart, path, dot, path.length(), extensionKept);
+    Text<longestPwadName> namePart;
+    if (hostNamesAreUnix()) {
+        appendPart(namePart, path, nameStart, path.length(), longestPwadName);
+    } else {
+        appendPart(namePart, path, nameStart, dot, nameKept);
+        appendPart(namePart, path, dot, path.length(), extensionKept);
+    }
 
     directory.assign(directoryPart);
     name.assign(namePart);
@@ -66,7 +71,7 @@ bool pwadSlotKeeps(const TextBase& directory, const TextBase& name) {
     joinPwadPath(directory, name, path);
     if (path.length() != directory.length() + 1 + name.length()) return false;
     Text<255> directoryBack;
-    Text<13> nameBack;
+    Text<longestPwadName> nameBack;
     splitPwadPath(path, directoryBack, nameBack);
     return directoryBack == directory && nameBack == name && pwadPartPasses(directory) &&
            pwadPartPasses(name);

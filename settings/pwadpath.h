@@ -14,7 +14,8 @@ void joinPwadPath(const TextBase& directory, const TextBase& name, TextBase& pat
 // up to and including the last "\", ":" or "/" (first 67 characters kept) and
 // loses its last character, so "C:\\DOOM.WAD" gives the root "C:\"; of the
 // rest the name runs up to the first "." (8 kept) and the extension from
-// there (4 kept). A path without any of them gives an empty directory.
+// there (4 kept), or, where the host names files as Unix does, the name is
+// the whole rest. A path without any of them gives an empty directory.
 void splitPwadPath(const TextBase& path, TextBase& directory, TextBase& name);
 
 // Whether a slot holding the directory and name comes back whole from ZOLT.CFG

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/dirsearch.h"
 #include "platform/text.h"
 
 namespace zolt {
@@ -11,6 +12,9 @@ namespace zolt {
 constexpr char checkMark = static_cast<char>(0xFB);
 constexpr int pwadSlots = 10;
 constexpr int customParameters = 5;
+// A slot's file name: an 8.3 name with room for one more in the DOS program,
+// a whole Unix name elsewhere.
+constexpr int longestPwadName = longestEntryName < 255 ? longestEntryName + 1 : 255;
 
 struct Settings {
     Text<11> networkDevice;
@@ -38,7 +42,7 @@ struct Settings {
     Text<5> fast;
     Text<3> pwadsEnabled;
     Text<255> pwadDir[pwadSlots];  // slot n at index n - 1
-    Text<13> pwadName[pwadSlots];
+    Text<longestPwadName> pwadName[pwadSlots];
     Text<3> paramsEnabled;
     Text<1> paramFlag[customParameters];  // parameter n at index n - 1
     Text<47> paramText[customParameters];

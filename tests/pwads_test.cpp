@@ -302,3 +302,32 @@ TEST(PwadScreenStart, AStartDirectoryThatCannotBeEnteredAgainIsReported) {
     ASSERT_EQ(runScenario("click left 25 22\nkey Esc\nkey Enter\nwait 1\n", events), 124);
     EXPECT_EQ(screenText(65, 18, 13), " Page 1 of 2 ") << "the main screen after a key";
 }
+
+// Where the host names its files as Unix does, a name is offered whole up to
+// 255 bytes: the lists show its first 11 characters and a mark, ZOLT.CFG
+// and the game's "-FILE" line get it whole, and it comes back whole.
+TEST_F(PwadScreen, UnixNamesAreOfferedWholeAndShownCutWithAMark) {
+    const std::string longName = std::string(150, 'x') + ".wad";
+    makeDirectory("thirteen.long");
+    for (const std::string& name : {std::string("sunlust-v1.wad"), std::string("two.dot.wad"),
+                                    std::string("my\"map.wad"), longName})
+        dir.write(name, "");
+    dir.write("ZOLT.CFG", configFile({{"pwadsEnabled", "YES"}}));
+    ASSERT_EQ(dir.run("names unix\n" + openScreen), 124);
+    EXPECT_EQ(fileList(), padded({"..", "thirteen.lo\xC2\xBB", "sunlust-v1.\xC2\xBB", "two.dot.wad",
+                                  "xxxxxxxxxxx\xC2\xBB"}))
+        << "the one with a double quote stays out";
+
+    ASSERT_EQ(dir.run("names unix\n" + openScreen + clickFile(9) + clickFile(11) + back +
+                      "click left 5 24\nkey Esc\n"),
+              0);
+    EXPECT_EQ(pwadLines(dir)[0], "PWAD  1            = " + path("sunlust-v1.wad"));
+    EXPECT_EQ(pwadLines(dir)[1], "PWAD  2            = " + path(longName));
+    EXPECT_NE(dir.output().find("| -FILE " + path("sunlust-v1.wad") + " " + path(longName) + " \n"),
+              std::string::npos)
+        << dir.output();
+
+    ASSERT_EQ(dir.run("names unix\n" + openScreen), 124);
+    EXPECT_EQ(str(settings.pwadName[1]), longName) << "read back whole";
+    EXPECT_EQ(loadList(), padded({"sunlust-v1.\xC2\xBB", "xxxxxxxxxxx\xC2\xBB"}));
+}

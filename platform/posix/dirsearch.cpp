@@ -5,6 +5,7 @@
 // spell, is not reported, since it could not be opened again by what is
 // reported.
 #include "platform/dirsearch.h"
+#include "platform/hostgame.h"
 #include "platform/posix/dosnames.h"
 
 #include <algorithm>
@@ -42,9 +43,12 @@ bool attributesOf(const std::string& name, unsigned char& attributes) {
     return true;
 }
 
+// An 8.3 name's 12 characters, or where the host's names are Unix names,
+// what an entry holds.
 bool fitsDosEntry(const std::string& host, std::string& dos) {
     dos = cp437FromUtf8(host);
-    return dos.size() <= 12 && utf8FromCp437(dos) == host;
+    size_t longest = hostNamesAreUnix() ? longestEntryName : 12;
+    return dos.size() <= longest && utf8FromCp437(dos) == host;
 }
 
 // A root has no "." and ".." entries on DOS.

@@ -72,7 +72,8 @@ bool findHostGame(HostGame& host) {
     return describePortGame(found, game, host);
 }
 
-bool hostNamesAreUnix() { return machine().setup().unixNames; }
+// Without a scenario the machine names its files as DOS does.
+bool hostNamesAreUnix() { return machineAttached() && machine().setup().unixNames; }
 
 bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
     return runStandIn(dosName, tail, workingDirectory(), runEngine, error);

@@ -21,6 +21,7 @@ std::uint64_t holdMicroseconds(const ScriptCommand& command) {
 
 SimMachine& machine() { return *attached; }
 void attachMachine(SimMachine* machine) { attached = machine; }
+bool machineAttached() { return attached != nullptr; }
 
 SimMachine::SimMachine(const Script& script, std::ostream& events, EventObserver observer,
                        EventObserver trace)

@@ -96,5 +96,7 @@ private:
 // The machine the sim backend works on while a scenario runs.
 SimMachine& machine();
 void attachMachine(SimMachine* machine);
+// Whether a scenario runs: the readers tested on their own run without one.
+bool machineAttached();
 
 }  // namespace zolt
