@@ -69,10 +69,11 @@ void showHereticLevel() {
     int mission = numberOf(settings.mission);
     Text<255> name;
     bool named = wadLevelName(episode, mission, name);
+    gotoXY(nameColumn, missionRow);
     if (named) {
-        writeLevelName(missionRow, hereticMissionNames, missionIndex(), episode, mission);
+        name.truncate(hereticMissionNames.capacity);
+        writeText(name);
     } else {
-        gotoXY(nameColumn, missionRow);
         if (takesArticle(episode, mission)) writeText("The ");
         writeText(hereticMissionNames.at(missionIndex()));
     }

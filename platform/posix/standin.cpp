@@ -1,5 +1,6 @@
 #include "platform/posix/standin.h"
 #include "platform/files.h"
+#include "platform/hostgame.h"
 #include "platform/programs.h"
 
 #include <strings.h>
@@ -116,7 +117,8 @@ bool engineFailed(int exitCode, const std::string& errorOutput) {
 bool runStandIn(const std::string& dosName, const std::string& tail,
                 const std::string& gameDirectory, const EngineRunner& run, int& error) {
     const PortGame& game = currentPortGame();
-    if (game.facts == nullptr || game.engine.empty()) return false;
+    // What an earlier search found stands in only while its game plays.
+    if (!hostGamePlays || game.facts == nullptr || game.engine.empty()) return false;
     int exitCode = 0;
     std::string errorOutput;
     if (named(dosName, game.facts->exe)) {
