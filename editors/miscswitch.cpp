@@ -1,5 +1,6 @@
 #include "editors/miscswitch.h"
 #include "editors/editfield.h"
+#include "editors/levelinfo.h"
 #include "platform/screen.h"
 #include "settings/settings.h"
 
@@ -89,6 +90,8 @@ void clickOptionBox(Option which) {
         linkedBoxClick(option);
     else
         flip(option);
+    // The PWADs, played or not, may name the levels otherwise.
+    if (which == Option::pwads) showLevelInfo();
 }
 
 void clickOptionValue(Option which) {

@@ -117,3 +117,17 @@ TEST(WadLevelNames, APwadTakenOnThePwadScreenRenamesTheLevelAtOnce) {
     dir.run(setup + "click left 25 22\nclick left 20 " + std::to_string(row) + "\nclick left 50 21\n");
     EXPECT_EQ(screenText(13, 18, 15), "Den of the PWAD");
 }
+
+// "Load PWADs" on page 2 plays the PWADs or not: the level display follows.
+TEST(WadLevelNames, SwitchingThePwadsRenamesTheLevelAtOnce) {
+    GameDirectory dir({"DOOM2.EXE"});
+    dir.write("maps.wad", wadFile("PWAD", {{"UMAPINFO", "map MAP05 { levelname = \"Den of the PWAD\" }"}}));
+    dir.write("ZOLT.CFG", configFile({{"mapNumber", "5"},
+                                      {"pwadsEnabled", "YES"},
+                                      {"pwad1", dir.path().string() + "/maps.wad"},
+                                      {"miscPage", "2"}}));
+    ASSERT_EQ(dir.run(""), 124);
+    EXPECT_EQ(screenText(13, 18, 15), "Den of the PWAD");
+    ASSERT_EQ(dir.run("click left 70 14\n"), 124);
+    EXPECT_EQ(screenText(13, 18, 17), "The Waste Tunnels");
+}
