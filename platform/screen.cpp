@@ -73,6 +73,11 @@ void setBackground(int color) {
     attribute = static_cast<unsigned char>((attribute & 0x8F) | ((color & 0x07) << 4));
 }
 
+void setColors(const ColorPair& colors) {
+    setTextColor(colors.text);
+    setBackground(colors.background);
+}
+
 unsigned char textAttribute() { return attribute; }
 
 void writeChar(char c) {
