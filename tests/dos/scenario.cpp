@@ -9,7 +9,8 @@
 //   4                        dump the screen to SHOWn.BIN (n from 1)
 //   5                        Ctrl-Break: INT 1Bh, as the BIOS calls it, and
 //                            the 0000h word the BIOS leaves in the buffer
-// When the script has ended, the next query ends the program with code 124.
+// Keys and Ctrl-Break at the head of the script are given at the start; when
+// the script has ended, the next query ends the program with code 124.
 #include "platform/backend.h"
 #include "platform/dos.h"
 #include "platform/dos/exec.h"
@@ -137,6 +138,14 @@ void start(const Command& command, unsigned long now) {
     }
 }
 
+// Keys typed and Ctrl-Break pressed before the program reads any input are
+// there from its start, as on the simulated machine.
+void applyLeadingInput() {
+    while (biosBufferEmpty() && nextCommand < commandCount &&
+           (commands[nextCommand].kind == key || commands[nextCommand].kind == ctrlBreak))
+        start(commands[nextCommand++], 0);
+}
+
 // A button query ends a click whose time is up, though only a pass start
 // goes on to the next command.
 bool pressed(bool rightButton) {
@@ -164,6 +173,10 @@ void step(InputQuery query) {
 // A key read that would wait lets the script go on until it gives a key.
 void inputPolled(InputQuery query) {
     if (!loaded) load();
+    if (query == InputQuery::start) {
+        applyLeadingInput();
+        return;
+    }
     step(query);
     while (query == InputQuery::keyWait && biosBufferEmpty()) step(query);
 }
