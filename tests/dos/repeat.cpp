@@ -25,25 +25,29 @@ extern "C" void hookMouse();
 extern "C" void unhookMouse();
 
 namespace {
+struct Position {
+    unsigned char column, row;  // 1-based
+};
+
 struct CellSpan {
     unsigned char row, firstColumn, lastColumn;  // 1-based
 };
 
 struct Mode {
     const char* name;
-    // Held first until the cell at `open` shows `openCharacter`; none when
-    // `open.row` is 0.
-    unsigned char openColumn, openRow;
-    CellSpan open;
-    unsigned char openCharacter;
-    unsigned char heldColumn, heldRow;
+    // The button held first, until `openedMark` shows `openedCharacter`
+    // (the screen it opens is there); none where its row is 0.
+    Position opener;
+    Position openedMark;
+    unsigned char openedCharacter;
+    Position held;
     CellSpan watched;
     int escapes;
 };
 
 constexpr Mode modes[] = {
-    {"map", 0, 0, {0, 0, 0}, 0, 22, 10, {10, 3, 39}, 1},
-    {"pwad", 21, 22, {16, 29, 29}, 25, 29, 16, {7, 13, 26}, 2},
+    {"map", {0, 0}, {0, 0}, 0, {22, 10}, {10, 3, 39}, 1},
+    {"pwad", {21, 22}, {29, 16}, 25, {29, 16}, {7, 13, 26}, 2},
 };
 
 // A screen opened by a click waits for the buttons to go up before it
@@ -61,19 +65,21 @@ unsigned short startTick, firstTick, lastTick;
 
 unsigned short biosTick() { return farWord(0x40, 0x6C); }
 
+unsigned short shownCell(int column, int row) {
+    return farWord(0xB800, static_cast<unsigned short>(((row - 1) * 80 + column - 1) * 2));
+}
+
 unsigned long signature(const CellSpan& span) {
     unsigned long sum = 0;
-    for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
-        unsigned short offset = static_cast<unsigned short>(((span.row - 1) * 80 + column - 1) * 2);
-        sum = (sum << 5 | sum >> 27) ^ farWord(0xB800, offset);
-    }
+    for (int column = span.firstColumn; column <= span.lastColumn; ++column)
+        sum = (sum << 5 | sum >> 27) ^ shownCell(column, span.row);
     return sum;
 }
 
-void answerHeld(unsigned char column, unsigned char row) {
+void answerHeld(Position at) {
     mouseAnswer[0] = 1;
-    mouseAnswer[1] = static_cast<unsigned short>((column - 1) * 8);
-    mouseAnswer[2] = static_cast<unsigned short>((row - 1) * 8);
+    mouseAnswer[1] = static_cast<unsigned short>((at.column - 1) * 8);
+    mouseAnswer[2] = static_cast<unsigned short>((at.row - 1) * 8);
 }
 
 void release() {
@@ -99,11 +105,10 @@ void watchStep() {
 }
 
 bool opened() {
-    unsigned short offset = static_cast<unsigned short>(((mode->open.row - 1) * 80 + mode->open.firstColumn - 1) * 2);
-    return farByte(0xB800, offset) == mode->openCharacter;
+    return (shownCell(mode->openedMark.column, mode->openedMark.row) & 0xFF) == mode->openedCharacter;
 }
 
-int number(const char*& at) {
+int number(char*& at) {
     while (*at == ' ') ++at;
     int value = 0;
     for (; *at >= '0' && *at <= '9'; ++at) value = value * 10 + (*at - '0');
@@ -150,9 +155,9 @@ extern "C" void onMouseQuery() {
         release();
         return;
     }
-    if (phase == Phase::opening && mode->open.row != 0) {
+    if (phase == Phase::opening && mode->opener.row != 0) {
         if (!opened()) {
-            answerHeld(mode->openColumn, mode->openRow);
+            answerHeld(mode->opener);
             return;
         }
         phase = Phase::liftingAfterOpen;
@@ -162,7 +167,7 @@ extern "C" void onMouseQuery() {
         return;
     }
     phase = Phase::holding;
-    answerHeld(mode->heldColumn, mode->heldRow);
+    answerHeld(mode->held);
     watchStep();
 }
 
@@ -174,9 +179,7 @@ extern "C" [[noreturn]] void dosMain() {
     const char* name = word(at);
     for (const Mode& candidate : modes)
         if (sameText(name, candidate.name)) mode = &candidate;
-    const char* count = at;
-    steps = static_cast<unsigned>(number(count));
-    at = const_cast<char*>(count);
+    steps = static_cast<unsigned>(number(at));
     const char* program = word(at);
     if (mode == nullptr || steps == 0 || *program == 0) exitProgram(2);
     startTick = biosTick();
