@@ -50,6 +50,9 @@ constexpr FieldRule parameterEntry(bool unixNames) {
     return rule;
 }
 
+constexpr FieldRule dosParameterEntry = parameterEntry(false);
+constexpr FieldRule unixParameterEntry = parameterEntry(true);
+
 void writeFlag(int parameter) {
     setColors(mainScreenColors);
     gotoXY(flagColumn, rowOf(parameter));
@@ -84,9 +87,7 @@ void toggle() {
 }
 
 void editParameter(int parameter) {
-    constexpr FieldRule dosRule = parameterEntry(false);
-    constexpr FieldRule unixRule = parameterEntry(true);
-    const FieldRule& rule = hostNamesAreUnix() ? unixRule : dosRule;
+    const FieldRule& rule = hostNamesAreUnix() ? unixParameterEntry : dosParameterEntry;
     Text<255> buffer;
     buffer = settings.paramText[parameter - 1];
     editText(textColumn, rowOf(parameter), buffer, rule);
