@@ -18,10 +18,33 @@ int openOrCreate(unsigned short function, const char* name, int& handle) {
 }
 }  // namespace
 
-int fileOpenRead(const char* name, int& handle) { return openOrCreate(0x3D00, name, handle); }
+// IOCTL 4400h: bit 7 of DX is set for a device such as CON or NUL.
+int fileOpenRead(const char* name, int& handle) {
+    int opened = openOrCreate(0x3D00, name, handle);
+    if (opened != dosOk) return opened;
+    Registers r{0x4400, static_cast<unsigned short>(handle), 0, 0, 0, 0};
+    if (!callDos(r) && (r.dx & 0x80) == 0) return dosOk;
+    fileClose(handle);
+    handle = -1;
+    return dosAccessDenied;
+}
 
-// CX = 0: a normal file.
-int fileCreate(const char* name, int& handle) { return openOrCreate(0x3C00, name, handle); }
+// 5Bh creates a new normal file (CX = 0) and fails where one exists.
+int fileCreate(const char* name, int& handle) {
+    fileDelete(name);
+    return openOrCreate(0x5B00, name, handle);
+}
+
+// 5Ah makes up the name after the directory ".\\" and answers it there.
+int fileCreateUnique(TextBase& name, int& handle) {
+    char path[16] = ".\\";
+    Registers r{0x5A00, 0, 0, nearAddress(path), 0, 0};
+    bool failed = callDos(r);
+    if (failed) return r.ax;
+    handle = r.ax;
+    name.assign(path);
+    return dosOk;
+}
 
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got) {
     Registers r{0x3F00, static_cast<unsigned short>(handle), static_cast<unsigned short>(count),

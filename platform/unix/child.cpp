@@ -3,6 +3,7 @@
 #include "platform/programs.h"
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
+#include "platform/unix/terminal.h"
 
 #include <cerrno>
 #include <csignal>
@@ -75,21 +76,37 @@ int inputPipe(const std::string& input) {
     return ends[0];
 }
 
+// The end asked of the program is asked of the program it runs too, once;
+// the program's own end comes after that one's.
+void handOnEndRequest(pid_t child, int& handedOn) {
+    int number = endRequestSignal();
+    if (number == 0 || handedOn != 0) return;
+    kill(child, number);
+    handedOn = number;
+}
+
 // Answers the errno with which the exec failed, 0 when it ran.
 int waitForChild(pid_t child, int reportEnd) {
+    int handedOn = 0;
     int error = 0;
     ssize_t got;
-    do got = read(reportEnd, &error, sizeof error);
-    while (got < 0 && errno == EINTR);
+    do {
+        handOnEndRequest(child, handedOn);
+        got = read(reportEnd, &error, sizeof error);
+    } while (got < 0 && errno == EINTR);
     if (got != sizeof error) error = 0;
     int status;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    for (;;) {
+        handOnEndRequest(child, handedOn);
+        if (waitpid(child, &status, 0) >= 0 || errno != EINTR) break;
     }
     return error;
 }
 }  // namespace
 
+// Once the program is to end, it starts nothing more.
 int runChild(const ChildStart& start) {
+    if (endRequestSignal() != 0) return dosOk;
     std::vector<std::string> words{start.program};
     words.insert(words.end(), start.arguments.begin(), start.arguments.end());
     std::vector<char*> argv;

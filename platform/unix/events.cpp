@@ -91,6 +91,7 @@ void takeSignals() {
             suspendTerminal();
             repaintScreen();
             break;
+        case TerminalSignal::endRequested: endOnSignal(endRequestSignal());
         }
     }
 }

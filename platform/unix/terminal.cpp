@@ -29,9 +29,11 @@ std::string startExtra;
 char leaveExtra[32] = "";
 int signalPipe[2] = {-1, -1};
 
-constexpr int fatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+constexpr int fatalSignals[] = {SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int notedSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
+// The requests to end from outside: a closed terminal window, a shutdown.
+constexpr int endSignals[] = {SIGHUP, SIGTERM};
+volatile sig_atomic_t endSignal = 0;
 
 // Async-signal-safe.
 void writeAll(const char* bytes, size_t length) {
@@ -70,12 +72,20 @@ void onNotedSignal(int number) {
     errno = saved;
 }
 
-void handle(int number, void (*handler)(int)) {
+// The first request counts; the program ends on it once it can.
+void onEndSignal(int number) {
+    if (endSignal == 0) endSignal = number;
+    onNotedSignal(number);
+}
+
+// `restart`: calls the signal cuts short go on by themselves. A wait for a
+// started program must see the end signals, to hand them on.
+void handle(int number, void (*handler)(int), bool restart = true) {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = restart ? SA_RESTART : 0;
     sigaction(number, &action, nullptr);
 }
 
@@ -118,6 +128,7 @@ void startTerminal(bool mouse, const std::string& enter, const std::string& leav
     makePipe();
     for (int number : fatalSignals) handle(number, onFatalSignal);
     for (int number : notedSignals) handle(number, onNotedSignal);
+    for (int number : endSignals) handle(number, onEndSignal, false);
     takeTerminal();
 }
 
@@ -168,6 +179,10 @@ TerminalSignal takeSignal() {
     case SIGWINCH: return TerminalSignal::resized;
     case SIGCONT: return TerminalSignal::resumed;
     case SIGTSTP: return TerminalSignal::stopRequested;
+    case SIGHUP:
+    case SIGTERM: return TerminalSignal::endRequested;
     default: return TerminalSignal::none;
     }
 }
+
+int endRequestSignal() { return endSignal; }
