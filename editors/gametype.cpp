@@ -1,8 +1,11 @@
 #include "editors/gametype.h"
 #include "editors/cyclefield.h"
 #include "editors/hexenclass.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
+
+namespace zolt {
 
 namespace {
 constexpr RingStep doomGameTypes[] = {
@@ -19,7 +22,7 @@ constexpr RingStep altDeathGameTypes[] = {
 const Ring& gameTypeRing() {
     static constexpr Ring doom = ring(doomGameTypes);
     static constexpr Ring altDeath = ring(altDeathGameTypes);
-    return gameIs("DOOM.EXE") || gameIs("DOOM2.EXE") ? doom : altDeath;
+    return game().gameTypes == GameTypes::withDeathmatch ? doom : altDeath;
 }
 }  // namespace
 
@@ -27,3 +30,5 @@ void stepGameType() {
     if (!cycleField(25, 15, settings.gameType, gameTypeRing())) return;
     if (settings.gameType == "-COOPERATIVE") leaveRandomClass();
 }
+
+}  // namespace zolt

@@ -2,8 +2,11 @@
 #include "editors/cyclefield.h"
 #include "editors/levelinfo.h"
 #include "platform/screen.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
+
+namespace zolt {
 
 namespace {
 constexpr int classColumn = 32;
@@ -28,8 +31,10 @@ void stepHexenClass() {
 }
 
 void leaveRandomClass() {
-    if (!gameIs("HEXEN.EXE") || !(settings.hexenClass == "-RANDCLASS")) return;
+    if (!game().classes || !(settings.hexenClass == "-RANDCLASS")) return;
     settings.hexenClass.assign("-CLASS 0");
     writeAt(classColumn, classRow, "Fighter");
     showLevelInfo();
 }
+
+}  // namespace zolt

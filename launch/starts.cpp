@@ -11,6 +11,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned dialWarningHertz = 1000;
 constexpr unsigned dialWarningMilliseconds = 1000;
@@ -99,3 +101,5 @@ void removeUnfinishedResponseFile() {
     if (responseFileMade) fileDelete(responseFileName);
     responseFileMade = false;
 }
+
+}  // namespace zolt

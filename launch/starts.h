@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The two starts: the network driver ("Start Game") or the game itself
 // ("Start Single") with "@ZOLTCMD.TMP", and the main screen back afterwards
 // exactly as it was.
@@ -11,3 +14,5 @@ void singleStart();
 // For an end that comes in the middle of a start: removes the response
 // file the start made, if it is still there.
 void removeUnfinishedResponseFile();
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 #include "platform/files.h"
 
+namespace zolt {
+
 namespace {
 constexpr char ctrlZ = 0x1A;
 constexpr char cr = 0x0D;
@@ -171,3 +173,5 @@ int replaceTextFile(const char* name, void (*writeLines)(TextFile&)) {
     if (result != dosOk) fileDelete(temporaryName);
     return result;
 }
+
+}  // namespace zolt

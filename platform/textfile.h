@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // Text files of code page 437 lines ended by CR LF. Reading: a line ends at
 // its CR (an LF right after it is skipped) or at a lone LF; Ctrl-Z or the physical end ends the
 // file, after which reads give empty texts and 0.
@@ -44,3 +46,5 @@ void endLine(TextFile& file);
 // two instances saving at once, the one that finishes last leaves its whole
 // file. Answers the first error.
 int replaceTextFile(const char* name, void (*writeLines)(TextFile&));
+
+}  // namespace zolt

@@ -13,6 +13,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr const char* bookName = "ZOLT.NUM";
 
@@ -288,3 +290,5 @@ void openPhonebook() {
     mouseReset();
     mouseShow();
 }
+
+}  // namespace zolt

@@ -9,6 +9,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr const char* configName = "ZOLT.CFG";
 
@@ -266,3 +268,5 @@ void writeSettings() {
     if (keepConfigFile) return;
     if (replaceTextFile(configName, writeLines) != dosOk) reportWriteFailure();
 }
+
+}  // namespace zolt

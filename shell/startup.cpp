@@ -12,6 +12,7 @@
 #include "launch/starts.h"
 #include "screens/closing.h"
 #include "settings/config.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "shell/greeting.h"
 #include "shell/mainloop.h"
@@ -19,10 +20,9 @@
 #include "settings/state.h"
 #include "shell/zolt.h"
 
-namespace {
-// In the order of the probe: the first one present is the game.
-constexpr const char* gameExecutables[] = {"DOOM.EXE", "DOOM2.EXE", "HEXEN.EXE", "HERETIC.EXE"};
+namespace zolt {
 
+namespace {
 // Present unless opening it says "file not found": a file that is there but
 // cannot be read still marks the game's directory.
 bool isPresent(const char* name) {
@@ -52,9 +52,9 @@ bool isPresent(const char* name) {
 
 void showStatusScreen() {
     clearScreen();
-    for (const char* name : gameExecutables) {
-        if (!isPresent(name)) continue;
-        gameExe = name;
+    for (const GameRow& row : gameRows) {
+        if (!isPresent(row.exe)) continue;
+        chooseGame(row);
         writeText("  \xC4\xC4\xCD\xCD ZOLT loading Status \xCD\xCD\xC4\xC4");
         writeLineBreak();
         writeLineBreak();
@@ -87,7 +87,7 @@ void readArgument(Text<20>& argument) {
 
 void resetRunState() {
     clearSettings();
-    gameExe.clear();
+    forgetGame();
     startDir.clear();
     mousePresent = false;
     pwadNext = 1;
@@ -141,3 +141,5 @@ void zoltMain() {
     runMainLoop();
     endNormally();
 }
+
+}  // namespace zolt

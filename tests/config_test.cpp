@@ -22,6 +22,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace zolt;
+
 namespace {
 namespace fs = std::filesystem;
 using Fields = std::map<std::string, std::string>;

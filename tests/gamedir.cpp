@@ -11,6 +11,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace zolt;
+
 namespace fs = std::filesystem;
 
 GameDirectory::GameDirectory(std::initializer_list<const char*> files) {

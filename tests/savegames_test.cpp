@@ -8,6 +8,8 @@
 #include <string>
 #include <sys/stat.h>
 
+using namespace zolt;
+
 namespace fs = std::filesystem;
 
 namespace {

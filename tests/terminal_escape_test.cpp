@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 TEST(TerminalEscape, ControlCharactersAreShownEscapedAndTheRestKept) {
     const struct {
         const char* what;

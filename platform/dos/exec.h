@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // Starting a program through DOS. The program's block has been shrunk to what
 // it uses at start-up, so the started program gets the rest of conventional
 // memory; it sees this program's environment.
@@ -13,5 +16,5 @@ int executeProgram(const char* path, const char* tail, bool swapOut = false);
 int lastExitCode();
 // How many programs have been started so far.
 unsigned programsStarted();
-// Whether the program that ran last ran with the image swapped out.
-bool lastRunSwappedOut();
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
 
+namespace zolt {
+
 namespace {
 unsigned short nearAddress(const void* pointer) {
     return static_cast<unsigned short>(reinterpret_cast<unsigned long>(pointer));
@@ -35,15 +37,25 @@ int fileCreate(const char* name, int& handle) {
     return openOrCreate(0x5B00, name, handle);
 }
 
-// 5Ah makes up the name after the directory ".\\" and answers it there.
+// "ZT" and six hex digits of the BIOS clock, made by create new file (5Bh),
+// which fails where the name is taken (50h): then the next number is tried.
+// DOS's create unique file call (5Ah) would do on DOS, but DOSBox makes up
+// the same names in every instance and replaces a file that has one.
 int fileCreateUnique(TextBase& name, int& handle) {
-    char path[16] = ".\\";
-    Registers r{0x5A00, 0, 0, nearAddress(path), 0, 0};
-    bool failed = callDos(r);
-    if (failed) return r.ax;
-    handle = r.ax;
-    name.assign(path);
-    return dosOk;
+    constexpr int tries = 16;
+    constexpr int nameTaken = 0x50;
+    unsigned long number = farWord(0x40, 0x6C) | static_cast<unsigned long>(farWord(0x40, 0x6E)) << 16;
+    int error = nameTaken;
+    for (int attempt = 0; attempt < tries && error == nameTaken; ++attempt, ++number) {
+        char asciz[9] = "ZT";
+        for (int digit = 0; digit < 6; ++digit) {
+            unsigned nibble = (number >> (20 - 4 * digit)) & 0x0F;
+            asciz[2 + digit] = static_cast<char>(nibble < 10 ? '0' + nibble : 'A' + nibble - 10);
+        }
+        error = openOrCreate(0x5B00, asciz, handle);
+        if (error == dosOk) name.assign(asciz);
+    }
+    return error;
 }
 
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got) {
@@ -88,3 +100,5 @@ int fileReplace(const char* from, const char* to) {
 }
 
 void hostFileName(const TextBase& name, TextBase& hostName) { hostName.assign(name); }
+
+}  // namespace zolt

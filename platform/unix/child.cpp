@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 int dosErrorOf(int error) {
     switch (error) {
@@ -148,3 +150,5 @@ bool programFound(const std::string& name) {
         at = end + 1;
     }
 }
+
+}  // namespace zolt

@@ -5,6 +5,8 @@
 #include <strings.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 bool hasControl(const std::string& text) {
     for (unsigned char c : text)
@@ -61,3 +63,5 @@ MountLink::~MountLink() {
     if (!path_.empty()) unlink(path_.c_str());
     if (!holder_.empty()) rmdir(holder_.c_str());
 }
+
+}  // namespace zolt

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace zolt {
+
 // A DOS executable: its file begins with "MZ", or its name ends in ".COM"
 // and it is no Unix program (a "#!" script or an ELF file).
 bool isDosProgram(const std::string& path);
@@ -34,3 +36,5 @@ public:
 private:
     std::string holder_, path_;
 };
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #include "platform/unix/escaped.h"
 #include "platform/cp437.h"
 
+namespace zolt {
+
 namespace {
 void appendEscaped(std::string& out, unsigned char byte) {
     static const char digits[] = "0123456789ABCDEF";
@@ -41,3 +43,5 @@ std::string escapedControls(const std::string& text, bool utf8) {
     }
     return out;
 }
+
+}  // namespace zolt

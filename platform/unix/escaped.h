@@ -10,4 +10,8 @@
 
 #include <string>
 
+namespace zolt {
+
 std::string escapedControls(const std::string& text, bool utf8);
+
+}  // namespace zolt

@@ -1,4 +1,5 @@
 // zolt: the program in a Unix terminal.
+#include "platform/dos.h"
 #include "platform/posix/dosnames.h"
 #include "platform/unix/abilities.h"
 #include "platform/unix/colormode.h"
@@ -7,12 +8,13 @@
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
-#include "settings/state.h"
 #include "shell/zolt.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+namespace zolt {
 
 namespace {
 // What cannot be shown on the screen is said on standard error, before the
@@ -24,6 +26,10 @@ void say(const std::string& message) {
     std::fprintf(stderr, "zolt: %s\n", shown.c_str());
 }
 }  // namespace
+
+}  // namespace zolt
+
+using namespace zolt;
 
 int main(int argc, char** argv) {
     if (!standardInputIsTerminal()) {
@@ -51,7 +57,7 @@ int main(int argc, char** argv) {
     if (!problem.empty()) say(problem);
     // Every return to the game directory goes through its DOS name: one that
     // does not come back whole would leave ZOLT.CFG and the games elsewhere.
-    if (!currentDirectoryIsNameable(startDir.capacity(), problem)) {
+    if (!currentDirectoryIsNameable(longestStartDirectory, problem)) {
         say(problem + "; start zolt in a game directory whose path it can keep.");
         return 1;
     }

@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 constexpr int input = STDIN_FILENO;
 constexpr int output = STDOUT_FILENO;
@@ -186,3 +188,5 @@ TerminalSignal takeSignal() {
 }
 
 int endRequestSignal() { return endSignal; }
+
+}  // namespace zolt

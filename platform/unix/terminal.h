@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zolt {
+
 // False when standard input is not a terminal.
 bool standardInputIsTerminal();
 
@@ -45,3 +47,5 @@ enum class TerminalSignal { none, resized, resumed, stopRequested, endRequested 
 TerminalSignal takeSignal();
 // SIGHUP or SIGTERM, whichever asked first for the end; 0 while none has.
 int endRequestSignal();
+
+}  // namespace zolt
