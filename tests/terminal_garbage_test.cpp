@@ -106,6 +106,27 @@ TEST(TerminalGarbage, SequencesThatLibtermkeyMisreadsAreTakenSafely) {
     }
 }
 
+// The backend forces once after a pause and reads on as soon as more bytes
+// come: what the forcing took must all be gone by then, or an Esc left of it
+// would start a sequence with the new bytes that the filter never saw.
+TEST(TerminalGarbage, BytesAfterOneForcedReadStartAfresh) {
+    InputParser parser("xterm-256color", true);
+    InputEvent event;
+    parser.push("\x1b]a\x1b", 4);
+    while (parser.next(event) == InputParser::event) {
+    }
+    ASSERT_TRUE(parser.forceNext(event));
+    parser.push("[-Ax", 4);
+    std::vector<InputEvent> events;
+    for (int guard = 0; guard < 1000; ++guard) {
+        InputParser::Result result = parser.next(event);
+        if (result == InputParser::event) events.push_back(event);
+        else if (result == InputParser::empty) break;
+        else if (parser.forceNext(event)) events.push_back(event);
+    }
+    EXPECT_TRUE(endsWithX(events));
+}
+
 TEST(TerminalGarbage, TheIntroducerByteAfterALeadByteIsOneOnATerminalWithoutUtf8) {
     EXPECT_TRUE(endsWithX(decode({{"\xc3\x9b Ax", false}}, false)));
 }
