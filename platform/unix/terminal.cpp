@@ -80,14 +80,12 @@ void onEndSignal(int number) {
     onNotedSignal(number);
 }
 
-// `restart`: calls the signal cuts short go on by themselves. A wait for a
-// started program must see the end signals, to hand them on.
-void handle(int number, void (*handler)(int), bool restart = true) {
+void handle(int number, void (*handler)(int)) {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = restart ? SA_RESTART : 0;
+    action.sa_flags = SA_RESTART;
     sigaction(number, &action, nullptr);
 }
 
@@ -130,7 +128,7 @@ void startTerminal(bool mouse, const std::string& enter, const std::string& leav
     makePipe();
     for (int number : fatalSignals) handle(number, onFatalSignal);
     for (int number : notedSignals) handle(number, onNotedSignal);
-    for (int number : endSignals) handle(number, onEndSignal, false);
+    for (int number : endSignals) handle(number, onEndSignal);
     takeTerminal();
 }
 
