@@ -41,8 +41,7 @@ void writeReason(int error) {
 void askForKey() {
     writeText(" - Press <ENTER> to return to main menue...");
     writeLineBreak();
-    while (!keyAvailable()) {
-    }
+    waitForKey();
 }
 }  // namespace
 

@@ -29,7 +29,10 @@ void takeInput(int milliseconds);
 long long nowMicroseconds();
 // Takes input until the clock reaches `deadline`, showing the screen.
 void waitUntil(long long deadline);
-// A poll of the mouse or keyboard: shows the screen, takes what has come and,
-// when nothing has, sleeps until input comes, so that a polling loop costs
-// nothing; with a button held, only a moment, for its repeats.
+// A poll of the mouse or keyboard: shows the screen and takes what has come;
+// a loop that keeps polling with nothing changing sleeps until input comes,
+// so that it costs nothing.
 void pollInput();
+// Waits until a key is in the buffer, leaving it there. Meanwhile nothing
+// polls the mouse.
+void sleepUntilKey();
