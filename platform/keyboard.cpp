@@ -2,6 +2,8 @@
 #include "platform/backend.h"
 #include "platform/breakcheck.h"
 
+namespace zolt {
+
 bool keyAvailable() {
     checkBreak();
     return backendKeyAvailable();
@@ -17,3 +19,5 @@ unsigned char readKey() {
     checkBreak();
     return key;
 }
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The BIOS keyboard: an extended key reads as 0, then its scan code.
 
 constexpr unsigned char keyEnter = 13;
@@ -10,3 +13,5 @@ unsigned char readKey();  // waits for a key
 // Waits until a key is available and leaves it to be read. Meanwhile
 // nothing polls the mouse.
 void waitForKey();
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include "platform/dos/input.h"
 #include "platform/dos/realmode.h"
 
+namespace zolt {
+
 namespace {
 bool scanCodeWaiting = false;
 unsigned char waitingScanCode;
@@ -53,3 +55,5 @@ void backendFlushKeys() {
     scanCodeWaiting = false;
     while (biosKeyWaiting()) biosReadKey();
 }
+
+}  // namespace zolt

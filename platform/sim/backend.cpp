@@ -9,6 +9,8 @@
 #include <cctype>
 #include <string>
 
+namespace zolt {
+
 void presentScreen() {}
 
 bool backendKeyAvailable() {
@@ -104,3 +106,5 @@ void environmentValue(const char* name, TextBase& value) {
 }
 
 void exitProgram(int code) { throw ProgramExit{code}; }
+
+}  // namespace zolt

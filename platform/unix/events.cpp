@@ -12,6 +12,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 // A polling loop that has asked this many times with nothing taken in,
 // nothing drawn and no time waited for cannot change by itself: it sleeps
@@ -180,3 +182,5 @@ void sleepUntilKey() {
         takeInput(-1);
     }
 }
+
+}  // namespace zolt

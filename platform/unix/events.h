@@ -6,6 +6,8 @@
 
 #include <deque>
 
+namespace zolt {
+
 struct TerminalEvents {
     std::deque<unsigned char> keys;
     MouseState mouse;
@@ -36,3 +38,5 @@ void pollInput();
 // Waits until a key is in the buffer, leaving it there. Meanwhile nothing
 // polls the mouse.
 void sleepUntilKey();
+
+}  // namespace zolt

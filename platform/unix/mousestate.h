@@ -17,6 +17,8 @@
 
 #include <deque>
 
+namespace zolt {
+
 class MouseState {
 public:
     // How long a press waits for the program to read its cell.
@@ -70,3 +72,5 @@ private:
     bool polled_ = true;
     long long stoppedAt_ = 0;
 };
+
+}  // namespace zolt
