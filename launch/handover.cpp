@@ -1,10 +1,12 @@
 #include "launch/handover.h"
 #include "platform/colors.h"
+#include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
 #include "platform/programs.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "settings/state.h"
 
 namespace zolt {
 
@@ -63,6 +65,8 @@ void reportStartFailure(const TextBase& program, int error) {
     writeReason(error);
     askForKey();
 }
+
+void returnToStartDir() { changeDirectory(startDir); }
 
 void reportUnwrittenFile(const char* name) {
     setTextColor(lightGrey);

@@ -15,4 +15,9 @@ void reportStartFailure(const TextBase& program, int error);
 // The same for a response file that could not be created or written whole.
 void reportUnwrittenFile(const char* name);
 
+// Back to the start directory after a program, which may have ended in
+// another one (a game, EDIT or SETUP can change it): the files ZOLT reads
+// and writes later are there. Where it is gone, ZOLT stays where it is.
+void returnToStartDir();
+
 }  // namespace zolt

@@ -109,15 +109,33 @@ bool offersFile(const DirectoryEntry& found) {
            pwadSlotKeeps(here, found.name);
 }
 
-void collect(bool (*offered)(const DirectoryEntry&), bool directory) {
+void place(int at, const TextBase& name, bool directory) {
+    entries[at].name = name;
+    entries[at].directory = directory;
+}
+
+// One search of the directory: directories fill the list from its front,
+// files from its back. A directory found when the list is full takes the
+// place of the last file found, so that the list holds the directories first
+// and then the files, each in the order found, as far as there is room.
+// Answers the number of directories.
+int collect() {
+    int directories = 0, files = 0;
     DirectoryEntry found;
-    for (int result = findFirstEntry(everyAttribute, found);
-         result == 0 && entryCount < maxEntries; result = findNextEntry(found)) {
-        if (!offered(found)) continue;
-        entries[entryCount].name = found.name;
-        entries[entryCount].directory = directory;
-        ++entryCount;
+    for (int result = findFirstEntry(everyAttribute, found); result == 0;
+         result = findNextEntry(found)) {
+        bool full = directories + files == maxEntries;
+        bool directory = (found.attributes & attributeDirectory) != 0;
+        if (full && (!directory || files == 0)) continue;
+        if (directory ? !offersDirectory(found) : !offersFile(found)) continue;
+        if (full) --files;
+        if (directory) place(directories++, found.name, true);
+        else place(maxEntries - ++files, found.name, false);
     }
+    for (int i = 0; i < files; ++i)
+        place(directories + i, entries[maxEntries - files + i].name, false);
+    entryCount = directories + files;
+    return directories;
 }
 
 void showDirectory() {
@@ -131,10 +149,8 @@ void buildList() {
     entryCount = 0;
     currentDirectory(here);
     showDirectory();
-    collect(offersDirectory, true);
-    sortEntries(0, entryCount);
-    int directories = entryCount;
-    collect(offersFile, false);
+    int directories = collect();
+    sortEntries(0, directories);
     sortEntries(directories, entryCount);
 }
 

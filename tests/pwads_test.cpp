@@ -195,6 +195,13 @@ TEST_F(PwadScreen, AtMost512EntriesAreListed) {
     for (int n = 0; n < 600; ++n) dir.write("W" + std::to_string(1000 + n) + ".WAD", "");
     ASSERT_EQ(dir.run(openScreen + "click left 29 16 60000\n"), 124);
     EXPECT_EQ(fileList(), padded({"W1510.WAD"})) << "entry 512: \"..\" and 511 files";
+    // Directories found after the list is full of files still come first.
+    for (int n = 1; n <= 5; ++n) std::filesystem::create_directory(dir.path() / ("ZDIR" + std::to_string(n)));
+    ASSERT_EQ(dir.run(openScreen + "wait 10\n"), 124);
+    EXPECT_EQ(fileList(), padded({"..", "ZDIR1", "ZDIR2", "ZDIR3", "ZDIR4", "ZDIR5", "W1000.WAD",
+                                  "W1001.WAD", "W1002.WAD", "W1003.WAD"}));
+    ASSERT_EQ(dir.run(openScreen + "click left 29 16 60000\n"), 124);
+    EXPECT_EQ(fileList(), padded({"W1505.WAD"})) << "entry 512: \"..\", 5 directories, 506 files";
 }
 
 TEST_F(PwadScreen, ChangeDriveCTakesTheRootWhichHasNoParentEntry) {

@@ -1,10 +1,9 @@
 #include "platform/posix/dosnames.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/posix/listing.h"
 
 #include <cerrno>
-#include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 namespace zolt {
@@ -20,16 +19,9 @@ bool exists(const std::string& path) {
 // choice does not depend on the order of the listing.
 std::string matchingEntry(const std::string& directory, const std::string& component) {
     if (component == "." || component == ".." || exists(directory + component)) return component;
-    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr) return component;
-    std::string found;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (strcasecmp(name.c_str(), component.c_str()) == 0 && (found.empty() || name < found))
-            found = name;
-    }
-    closedir(dir);
-    return found.empty() ? component : found;
+    std::shared_ptr<const Listing> listing = directoryListing(directory);
+    const std::string* found = listing != nullptr ? listing->caseMatch(component) : nullptr;
+    return found != nullptr ? *found : component;
 }
 
 }  // namespace
