@@ -1,4 +1,5 @@
 #include "launch/responsefile.h"
+#include "platform/files.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
@@ -119,6 +120,7 @@ void buildExtraLines() {
         pwadPaths(paths);
         pwadLine = "-FILE ";
         pwadLine.append(paths);
+        endOnWholeCharacter(pwadLine);
     }
     if (settings.paramsEnabled == "YES") enabledParameters();
 }
