@@ -138,11 +138,18 @@ int collect() {
     return directories;
 }
 
+// The end of a long path, where a step up or down shows.
 void showDirectory() {
+    constexpr int shownCells = 79;
+    Text<255> path;
+    currentDirectory(path);
+    Text<shownCells> shown;
+    for (int i = path.length() > shownCells ? path.length() - shownCells : 0; i < path.length(); ++i)
+        shown.append(path[i]);
     setTextColor(white);
     setBackground(blue);
     gotoXY(1, 25);
-    writeRightAligned(here, 79);
+    writeRightAligned(shown, shownCells);
 }
 
 void buildList() {

@@ -84,6 +84,25 @@ TEST(DirectorySearch, ASearchSeesWhatChangedSinceTheLast) {
     fileClose(handle);
 }
 
+// The way back up stays open from a directory that cannot be read, or that
+// was removed while it was the current one.
+TEST(DirectorySearch, ADirectoryThatCannotBeReadStillHasItsParent) {
+    GameDirectory dir;
+    fs::create_directory(dir.path() / "gone");
+    fs::current_path(dir.path() / "gone");
+    fs::remove(dir.path() / "gone");
+    std::map<std::string, int> dots = {{".", attributeDirectory}, {"..", attributeDirectory}};
+    EXPECT_EQ(search(everyAttribute), dots);
+    fs::current_path(dir.path());
+    if (geteuid() == 0) return;  // permissions do not stop root from reading
+    fs::create_directory(dir.path() / "locked");
+    fs::permissions(dir.path() / "locked", fs::perms::owner_exec);
+    fs::current_path(dir.path() / "locked");
+    EXPECT_EQ(search(everyAttribute), dots);
+    fs::current_path(dir.path());
+    fs::permissions(dir.path() / "locked", fs::perms::owner_all);
+}
+
 TEST(DirectorySearch, TheRootHasNoDotEntries) {
     GameDirectory dir;
     ASSERT_EQ(changeDrive('c'), 0);

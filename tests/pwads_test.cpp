@@ -309,3 +309,23 @@ TEST(PwadScreenStart, AStartDirectoryThatCannotBeEnteredAgainIsReported) {
     ASSERT_EQ(runScenario("click left 25 22\nkey Esc\nkey Enter\nwait 1\n", events), 124);
     EXPECT_EQ(screenText(65, 18, 13), " Page 1 of 2 ") << "the main screen after a key";
 }
+
+// The directory line shows the end of a path longer than the line, where a
+// step up or down shows.
+TEST(PwadScreenLongPath, TheDirectoryLineShowsTheEndOfALongPath) {
+    GameDirectory dir;
+    fs::path deep = dir.path() / "a-directory-with-a-long-name-1" / "and-another-with-a-long-name-2" /
+                    "and-the-game-directory-at-last";
+    fs::create_directories(deep);
+    std::ofstream(deep / "DOOM2.EXE").close();
+    fs::current_path(deep);
+    std::ostringstream events;
+    ASSERT_EQ(runScenario(openScreen + "wait 10\n", events), 124);
+    std::string shown = deep.string();
+    EXPECT_EQ(screenText(1, 25, 79), shown.substr(shown.size() - 79));
+    ASSERT_EQ(runScenario(openScreen + "click left 20 7\nwait 600\n", events), 124);  // ".."
+    shown = deep.parent_path().string();
+    ASSERT_GT(shown.size(), 79u);
+    EXPECT_EQ(screenText(1, 25, 79), shown.substr(shown.size() - 79));
+    fs::current_path(dir.path());
+}

@@ -87,10 +87,29 @@ int report(DirectoryEntry& entry) {
     }
     return dosNoMoreFiles;
 }
+
+bool hasParent(const Listing& listed) {
+    for (const ListedEntry& entry : listed.entries)
+        if (entry.name == "..") return true;
+    return false;
+}
+
+// A directory that may be entered but not read, or that was removed while
+// it is the current one, still has its "." and "..", as every DOS directory
+// but a root: the way back up stays open.
+std::shared_ptr<const Listing> withDots(std::shared_ptr<const Listing> listed) {
+    if (listed != nullptr && hasParent(*listed)) return listed;
+    auto dots = std::make_shared<Listing>();
+    dots->entries = {{".", DT_DIR}, {"..", DT_DIR}};
+    if (listed != nullptr)
+        for (const ListedEntry& entry : listed->entries)
+            if (entry.name != ".") dots->entries.push_back(entry);
+    return dots;
+}
 }  // namespace
 
 int findFirstEntry(unsigned char attributes, DirectoryEntry& entry) {
-    listing = directoryListing("");
+    listing = withDots(directoryListing(""));
     nextListed = 0;
     inRoot = isRoot();
     searchAttributes = attributes;

@@ -46,15 +46,16 @@ int main(int argc, char** argv) {
     // The console's own palette sequence has no end mark: another terminal
     // that calls itself "linux" would take the rest of the output into it.
     if (!terminalIsLinuxConsole()) abilities.paletteForm = PaletteForm::xterm;
-    ColorMode mode = ColorMode::basic;
-    bool requested = requestedColorMode(mode, problem);
-    if (!problem.empty()) say(problem);
     // Every return to the game directory goes through its DOS name: one that
     // does not come back whole would leave ZOLT.CFG and the games elsewhere.
     if (!currentDirectoryIsNameable(startDir.capacity(), problem)) {
         say(problem + "; start zolt in a game directory whose path it can keep.");
         return 1;
     }
+    ColorMode mode = ColorMode::basic;
+    problem.clear();
+    bool requested = requestedColorMode(mode, problem);
+    if (!problem.empty()) sayAtEnd("zolt: " + problem + "\n");
     recordFirstArgument(argc > 1 ? argv[1] : nullptr);
     startTerminal(abilities.mouse, abilities.enableAlternate, abilities.glyphs.exitAlternate);
     startEvents(terminalName, utf8);
