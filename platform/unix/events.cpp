@@ -73,6 +73,7 @@ void take(const InputEvent& event) {
         break;
     case InputEvent::paletteReply: events.paletteReplied = true; break;
     case InputEvent::deviceReply: events.deviceReplied = true; break;
+    case InputEvent::positionReply: events.positionColumn = event.count; break;
     }
 }
 
@@ -134,6 +135,8 @@ TerminalEvents& terminalEvents() { return events; }
 void startEvents(const char* terminalName, bool utf8) {
     parser = std::make_unique<InputParser>(terminalName, utf8);
 }
+
+void expectPositionReport(bool expected) { parser->expectPosition(expected); }
 
 void takeInput(int milliseconds) {
     bool signalled = false;

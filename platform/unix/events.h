@@ -19,11 +19,14 @@ struct TerminalEvents {
     bool mouseReports = true;
     bool paletteReplied = false;
     bool deviceReplied = false;
+    int positionColumn = 0;  // of the last cursor position report; 0: none came
 };
 
 TerminalEvents& terminalEvents();
 
 void startEvents(const char* terminalName, bool utf8);
+// Whether a cursor position report is awaited (InputParser::expectPosition).
+void expectPositionReport(bool expected);
 // Waits up to `milliseconds` for input or a signal and takes in all that has
 // come; 0 only takes what is there.
 void takeInput(int milliseconds);

@@ -26,6 +26,7 @@ struct InputEvent {
         suspend,       // Ctrl-Z
         paletteReply,  // the terminal answered a palette colour query
         deviceReply,   // the terminal answered the device attributes query
+        positionReply, // a cursor position report: its 1-based column in `count`
     } kind;
     unsigned char bytes[2];
     int count;
@@ -54,12 +55,16 @@ public:
     Result next(InputEvent& event);
     // Takes the incomplete bytes as they stand: a lone Esc as the Esc key.
     bool forceNext(InputEvent& event);
+    // While a cursor position report is awaited, "CSI row ; column R", which
+    // libtermkey reads as F3 with the column as its modifiers, is the report.
+    void expectPosition(bool expected) { expectPosition_ = expected; }
 
 private:
     void pushFiltered(const std::string& bytes);
 
     TermKey* termkey_;
     bool utf8_;
+    bool expectPosition_ = false;
     SequenceFilter filter_;
 };
 

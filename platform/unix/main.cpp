@@ -5,6 +5,7 @@
 #include "platform/unix/dos.h"
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
+#include "platform/unix/probe.h"
 #include "platform/unix/terminal.h"
 #include "settings/state.h"
 #include "shell/zolt.h"
@@ -59,7 +60,17 @@ int main(int argc, char** argv) {
     recordFirstArgument(argc > 1 ? argv[1] : nullptr);
     startTerminal(abilities.mouse, abilities.enableAlternate, abilities.glyphs.exitAlternate);
     startEvents(terminalName, utf8);
-    if (!requested) mode = detectedColorMode(abilities.paletteForm == PaletteForm::linuxConsole);
+    // A UTF-8 locale in a terminal that does not decode UTF-8 (xterm +u8)
+    // would wreck the screen: it is drawn as without UTF-8 then.
+    TerminalAnswers answers = askTerminal(utf8, !requested);
+    if (!answers.decodesUtf8) {
+        readAbilities(terminalName, false, abilities, problem);
+        if (!terminalIsLinuxConsole()) abilities.paletteForm = PaletteForm::xterm;
+        useCharacterSets(abilities.enableAlternate, abilities.glyphs.exitAlternate);
+        startEvents(terminalName, false);
+    }
+    if (!requested)
+        mode = detectedColorMode(abilities.paletteForm == PaletteForm::linuxConsole, answers.palette);
     startScreen(mode, abilities);
     terminalEvents().mouseReports = abilities.mouse;
     zoltMain();

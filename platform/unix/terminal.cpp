@@ -124,6 +124,12 @@ void startTerminal(bool mouse, const std::string& enter, const std::string& leav
     takeTerminal();
 }
 
+void useCharacterSets(const std::string& enter, const std::string& leave) {
+    startExtra = enter;
+    leaveExtra[leave.copy(leaveExtra, sizeof leaveExtra - 1)] = '\0';
+    writeTerminal(enter);
+}
+
 void resetPaletteAtEnd(const char* sequence) { paletteReset = sequence; }
 
 namespace {
