@@ -71,16 +71,23 @@ const std::string* Listing::caseMatch(const std::string& name) const {
     return found == folded_.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<const Listing> directoryListing(const std::string& directory) {
+namespace {
+bool settledAt(const Stamp& stamp, long long now) {
+    return now - std::max(stamp.modified, stamp.changed) >= unsureNanoseconds;
+}
+}  // namespace
+
+std::shared_ptr<const Listing> directoryListing(const std::string& directory, bool onlyKept) {
     std::string path = directory.empty() ? "." : directory;
     Stamp before;
     if (!stampOf(path, before)) return nullptr;
     if (kept.listing != nullptr && kept.stamp == before) return kept.listing;
     long long readAt = wallClock();
+    if (onlyKept && !settledAt(before, readAt)) return nullptr;
     std::shared_ptr<const Listing> listing = readListing(path);
     Stamp after;
     bool settled = listing != nullptr && stampOf(path, after) && after == before &&
-                   readAt - std::max(before.modified, before.changed) >= unsureNanoseconds;
+                   settledAt(before, readAt);
     kept = settled ? Kept{before, listing} : Kept{};
     return listing;
 }

@@ -31,7 +31,9 @@ private:
 };
 
 // The listing of `directory` ("" for the current one); null when it cannot be
-// read.
-std::shared_ptr<const Listing> directoryListing(const std::string& directory);
+// read. With `onlyKept`, also null where the listing could not be kept for
+// later: a caller that looks for one name is quicker on its own then.
+std::shared_ptr<const Listing> directoryListing(const std::string& directory,
+                                                bool onlyKept = false);
 
 }  // namespace zolt
