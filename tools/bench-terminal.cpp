@@ -9,7 +9,8 @@
 // colours on a terminal that takes in 50 KB a second, as over a slow network.
 //
 // Then, in basic colours: the wake-ups and CPU of a button held outside
-// every region and of a message that waits for a key, and the time between
+// every region, of a message that waits for a key and of the moment after a
+// right click closes About, and the time between
 // the repeats of a held map arrow and of the PWAD screen's arrow against
 // their pauses.
 //
@@ -219,6 +220,14 @@ void measureWaits(const std::string& zolt, const fs::path& directory, double sec
                 "\"IPXSETUP.EXE not found!\" waiting", message.wakeUps, message.cpu);
     send(run, "\r");
     drain(run, std::chrono::milliseconds(1500));
+
+    click(run, 45, 24);  // About, closed by a right click
+    drain(run, std::chrono::milliseconds(800));
+    send(run, "\x1b[<2;40;12M\x1b[<2;40;12m");
+    Activity closing = activityOver(run, 0.3);
+    drain(run, std::chrono::milliseconds(800));
+    std::printf("| %-36s |      |         |         |      | %8.1f | %6.2f |\n",
+                "closing About, the 0.3 s after", closing.wakeUps, closing.cpu);
 
     click(run, 25, 22);  // the PWAD screen
     drain(run, std::chrono::milliseconds(1000));
