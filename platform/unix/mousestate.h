@@ -42,7 +42,6 @@ public:
     // After another program had the terminal: the reports it took are lost,
     // the buttons have long been let go.
     void releaseButtons();
-    bool anyDown() const { return down_[0] || down_[1]; }
     // When a report held back may be taken without another query: `now`
     // when one may at once, -1 when none is held back.
     long long dueAt(long long now) const;
