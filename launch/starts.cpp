@@ -45,6 +45,9 @@ void runWithHeadset(const TextBase& program) {
     runHeadsetDriver(Text<2>("-F"));
 }
 
+// From its creation until the start has removed it again.
+bool responseFileMade = false;
+
 // Emptied by the system itself, so that only an empty file can stay behind
 // when the interpreter cannot delete it.
 void removeResponseFile() {
@@ -54,6 +57,7 @@ void removeResponseFile() {
     tail.append(responseFileName);
     runCommandInterpreter(tail);
     returnToStartDir();
+    responseFileMade = false;
 }
 
 // A response file that could not be written whole would start the game
@@ -61,6 +65,7 @@ void removeResponseFile() {
 void start(StartKind kind, const TextBase& program) {
     TextFile file;
     int error = createText(file, responseFileName);
+    responseFileMade = error == dosOk;
     mouseHide();
     saveScreen();
     restoreScreen();
@@ -68,8 +73,7 @@ void start(StartKind kind, const TextBase& program) {
     if (kind == StartKind::network) buildDialString();
     if (error == dosOk) error = writeResponseFile(file, kind);
     clearScreen();
-    setBackground(black);
-    setTextColor(lightGrey);
+    setColors(dosColors);
     clearScreen();
     handBackVectors();
     if (error == dosOk) runWithHeadset(program);
@@ -94,5 +98,10 @@ void dialWarning() {
 void networkStart() { start(StartKind::network, Text<15>(networkDriver())); }
 
 void singleStart() { start(StartKind::single, gameExe); }
+
+void removeUnfinishedResponseFile() {
+    if (responseFileMade) fileDelete(responseFileName);
+    responseFileMade = false;
+}
 
 }  // namespace zolt

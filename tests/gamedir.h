@@ -5,6 +5,7 @@
 #include "platform/video.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     // ("pointer hide", "pointer show") and mouse driver reset ("pointer
     // reset"), which the event lines do not print.
     void tracePointer(bool on) { tracePointer_ = on; }
+    // Told of each event line of the next runs as it is printed, so that a
+    // test can act on the machine at that moment.
+    void onEvent(std::function<void(const std::string&)> hook) { onEvent_ = std::move(hook); }
     // Every event of the last run in order, traced ones included.
     std::vector<std::string> events() const;
 
@@ -50,7 +54,13 @@ private:
     const Seen* seen(const std::string& event, int occurrence) const;
     std::vector<Seen> seen_;
     bool tracePointer_ = false;
+    std::function<void(const std::string&)> onEvent_;
 };
+
+// The names in a directory, sorted; and of them those of temporary files
+// ("ZOLT....TMP") beside the response file.
+std::vector<std::string> namesIn(const std::filesystem::path& directory);
+std::vector<std::string> temporaryFilesIn(const std::filesystem::path& directory);
 
 // A whole file's bytes, read or written anywhere; empty when unreadable.
 std::string readFileBytes(const std::filesystem::path& path);
@@ -67,3 +77,30 @@ inline unsigned char characterAt(int column, int row) { return zolt::cellAt(colu
 constexpr unsigned char colors(int foreground, int background) {
     return static_cast<unsigned char>((background << 4) | foreground);
 }
+
+// Failures that a planted file can no longer bring about, as the program
+// creates its temporary files under names of its own: for the lifetime of
+// the object a full disk (no write to a file gets beyond `bytes`) or no free
+// file handle (no file can be opened or created).
+class DiskFull {
+public:
+    explicit DiskFull(long bytes = 0);
+    ~DiskFull();
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    long before_;
+    void (*signalBefore_)(int);
+};
+
+class NoFreeHandle {
+public:
+    NoFreeHandle();
+    ~NoFreeHandle();
+    NoFreeHandle(const NoFreeHandle&) = delete;
+    NoFreeHandle& operator=(const NoFreeHandle&) = delete;
+
+private:
+    long before_;
+};

@@ -97,6 +97,7 @@ void takeSignals() {
             suspendTerminal();
             repaintScreen();
             break;
+        case TerminalSignal::endRequested: endOnSignal(endRequestSignal());
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "platform/unix/sequencefilter.h"
 
 #include <cstddef>
+#include <deque>
 
 struct TermKey;  // libtermkey's
 
@@ -54,6 +55,9 @@ public:
     // sequence (a lone Esc does): then more bytes, or forceNext().
     Result next(InputEvent& event);
     // Takes the incomplete bytes as they stand: a lone Esc as the Esc key.
+    // All of them: a byte left behind (an Esc) would join the bytes that
+    // come next, which the filter takes as a new start. The events beyond
+    // the first come from next().
     bool forceNext(InputEvent& event);
     // While a cursor position report is awaited, "CSI row ; column R", which
     // libtermkey reads as F3 with the column as its modifiers, is the report.
@@ -66,6 +70,7 @@ private:
     bool utf8_;
     bool expectPosition_ = false;
     SequenceFilter filter_;
+    std::deque<InputEvent> forced_;
 };
 
 }  // namespace zolt
