@@ -1,5 +1,6 @@
 #include "launch/responsefile.h"
 #include "platform/hostgame.h"
+#include "platform/files.h"
 #include "settings/games.h"
 #include "settings/miscoptions.h"
 #include "settings/pwadpath.h"
@@ -101,6 +102,7 @@ void buildExtraLines() {
         pwadPaths(paths);
         pwadLine = "-FILE ";
         pwadLine.append(paths);
+        endOnWholeCharacter(pwadLine);
     }
     if (settings.paramsEnabled == "YES") enabledParameters();
 }

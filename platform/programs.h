@@ -23,6 +23,9 @@ void takeOverVectors();
 
 constexpr int dosNotEnoughMemory = 8;
 constexpr int dosInvalidFormat = 11;
+// No DOS code: a Unix program whose file is there, but not the interpreter
+// its first line names (or the loader it needs).
+constexpr int interpreterMissing = 0x100;
 // Where an engine stands in for a DOS program that is not there (Unix): it
 // has no serial or modem game, or no LAN game; or it ran and ended in an
 // error, whose words failureWords gives.
