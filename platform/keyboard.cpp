@@ -1,17 +1,18 @@
 #include "platform/keyboard.h"
 #include "platform/backend.h"
 #include "platform/breakcheck.h"
+#include "platform/keyboardpointer.h"
 
 namespace zolt {
 
 bool keyAvailable() {
     checkBreak();
-    return backendKeyAvailable();
+    return keyboardPointerActive() ? pointerKeyAvailable() : backendKeyAvailable();
 }
 
 unsigned char readKey() {
     checkBreak();
-    unsigned char key = backendReadKey();
+    unsigned char key = keyboardPointerActive() ? pointerReadKey() : backendReadKey();
     checkBreak();
     return key;
 }

@@ -1,6 +1,7 @@
 #include "screens/parameters.h"
 #include "editors/editfield.h"
 #include "platform/colors.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -17,6 +18,9 @@ constexpr int textColumn = 20;
 constexpr int textWidth = 47;
 constexpr int firstColumn = 15;
 constexpr int lastColumn = 67;
+constexpr int buttonRow = 21;
+constexpr int buttonFirstColumn = 33;
+constexpr int buttonLastColumn = 49;
 
 bool leave;
 
@@ -88,6 +92,15 @@ void editParameter(int parameter) {
 }
 
 bool inColumns() { return mouseCol >= firstColumn && mouseCol <= lastColumn; }
+
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (int parameter = 1; parameter <= customParameters; ++parameter)
+        count = addClickSpans(spans, count, capacity, firstColumn, lastColumn, rowOf(parameter),
+                              rowOf(parameter));
+    return addClickSpans(spans, count, capacity, buttonFirstColumn, buttonLastColumn, buttonRow,
+                         buttonRow);
+}
 }  // namespace
 
 void openParametersScreen() {
@@ -95,19 +108,22 @@ void openParametersScreen() {
     mouseHide();
     saveScreen();
     drawLayout();
+    ClickSpanLister mainSpans = setClickSpans(listSpans);
     mouseReset();
     mouseShow();
     waitForButtonsUp();
     while (!leave) {
         readMouseCell();
         if (leftButton()) {
-            if (mouseRow == 21 && mouseCol >= 33 && mouseCol <= 49) leave = true;
+            if (mouseRow == buttonRow && mouseCol >= buttonFirstColumn && mouseCol <= buttonLastColumn)
+                leave = true;
             if (inColumns()) toggle();
         }
         if (rightButton() && inColumns() && parameterOn(mouseRow) != 0)
             editParameter(parameterOn(mouseRow));
         if (!leave && escapePressed()) break;
     }
+    setClickSpans(mainSpans);
     mouseHide();
     restoreScreen();
     // The main screen's colours again, which the layout's buttons changed.

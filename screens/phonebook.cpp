@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -27,6 +28,14 @@ constexpr int lastTop = entries - listRows + 1;
 constexpr int fieldColumn = 39;
 constexpr int nameRow = 10;
 constexpr int numberRow = 12;
+constexpr int listFirstColumn = 29;
+constexpr int listLastColumn = 51;
+constexpr int arrowColumn = 54;
+constexpr int upArrowRow = 7;
+constexpr int downArrowRow = 16;
+constexpr int buttonRow = 20;
+constexpr int buttonFirstColumn = 31;
+constexpr int buttonLastColumn = 50;
 
 struct Entry {
     Text<17> name;
@@ -237,15 +246,25 @@ void scroll(int step) {
 }
 
 bool inList() {
-    return mouseCol >= 29 && mouseCol <= 51 && mouseRow >= firstListRow &&
+    return mouseCol >= listFirstColumn && mouseCol <= listLastColumn && mouseRow >= firstListRow &&
            mouseRow < firstListRow + listRows;
+}
+
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = addClickSpans(spans, 0, capacity, listFirstColumn, listLastColumn, firstListRow,
+                              firstListRow + listRows - 1);
+    count = addClickSpans(spans, count, capacity, arrowColumn, arrowColumn, upArrowRow, upArrowRow);
+    count = addClickSpans(spans, count, capacity, arrowColumn, arrowColumn, downArrowRow, downArrowRow);
+    return addClickSpans(spans, count, capacity, buttonFirstColumn, buttonLastColumn, buttonRow,
+                         buttonRow);
 }
 
 void handleClick() {
     if (leftButton()) {
-        if (mouseRow == 20 && mouseCol >= 31 && mouseCol <= 50) leave = true;
-        if (mouseCol == 54 && mouseRow == 7) scroll(-1);
-        if (mouseCol == 54 && mouseRow == 16) scroll(1);
+        if (mouseRow == buttonRow && mouseCol >= buttonFirstColumn && mouseCol <= buttonLastColumn)
+            leave = true;
+        if (mouseCol == arrowColumn && mouseRow == upArrowRow) scroll(-1);
+        if (mouseCol == arrowColumn && mouseRow == downArrowRow) scroll(1);
         if (inList()) select();
     }
     if (rightButton() && inList()) edit();
@@ -276,6 +295,7 @@ void openPhonebook() {
     }
     drawScreen();
     showList();
+    ClickSpanLister mainSpans = setClickSpans(listSpans);
     mouseReset();
     mouseShow();
     pause(500);
@@ -285,6 +305,7 @@ void openPhonebook() {
         handleClick();
         if (!leave && escapePressed()) break;
     }
+    setClickSpans(mainSpans);
     saveBook();
     mouseHide();
     restoreScreen();

@@ -4,6 +4,7 @@
 #include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -308,6 +309,14 @@ constexpr Region regions[] = {
     {13, 26, firstListRow, firstListRow + listRows - 1, fileListClick},
     {55, 69, firstListRow, firstListRow + listRows - 1, loadListClick},
 };
+
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (const Region& region : regions)
+        count = addClickSpans(spans, count, capacity, region.firstColumn, region.lastColumn,
+                              region.firstRow, region.lastRow);
+    return count;
+}
 }  // namespace
 
 void openPwadScreen() {
@@ -322,6 +331,7 @@ void openPwadScreen() {
     buildList();
     showFileList();
     showLoadList();
+    ClickSpanLister mainSpans = setClickSpans(listSpans);
     mouseReset();
     mouseShow();
     waitForButtonsUp();
@@ -332,6 +342,7 @@ void openPwadScreen() {
                 if (inside(region)) region.action();
         if (!leave && escapePressed()) break;
     }
+    setClickSpans(mainSpans);
     pause(50);
     returnToStart();
     setTextColor(white);

@@ -1,6 +1,7 @@
 #include "screens/savegames.h"
 #include "platform/colors.h"
 #include "platform/files.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -17,6 +18,11 @@ constexpr int firstSlotRow = 10;
 constexpr int descriptionColumn = 28;
 constexpr int levelColumn = 56;
 constexpr int descriptionLength = 23;
+constexpr int slotFirstColumn = 21;
+constexpr int slotLastColumn = 62;
+constexpr int buttonRow = 21;
+constexpr int buttonFirstColumn = 33;
+constexpr int buttonLastColumn = 49;
 
 // Where a game keeps slot n's file and which bytes name its level.
 enum class LevelRule { episodeAndMap, map42, map44 };
@@ -205,6 +211,13 @@ void choose() {
     mouseShow();
     pause(100);
 }
+
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = addClickSpans(spans, 0, capacity, slotFirstColumn, slotLastColumn, firstSlotRow,
+                              firstSlotRow + slots - 1);
+    return addClickSpans(spans, count, capacity, buttonFirstColumn, buttonLastColumn, buttonRow,
+                         buttonRow);
+}
 }  // namespace
 
 void openSavegameScreen() {
@@ -213,6 +226,7 @@ void openSavegameScreen() {
     mouseHide();
     saveScreen();
     drawLayout();
+    ClickSpanLister mainSpans = setClickSpans(listSpans);
     mouseReset();
     mouseWindow(19, 4, 62, 22);
     mouseShow();
@@ -220,13 +234,15 @@ void openSavegameScreen() {
     while (!leave) {
         readMouseCell();
         if (leftButton() || rightButton()) {
-            if (mouseCol >= 21 && mouseCol <= 62 && mouseRow >= firstSlotRow &&
-                mouseRow < firstSlotRow + slots)
+            if (mouseCol >= slotFirstColumn && mouseCol <= slotLastColumn &&
+                mouseRow >= firstSlotRow && mouseRow < firstSlotRow + slots)
                 choose();
-            if (mouseRow == 21 && mouseCol >= 33 && mouseCol <= 49) leave = true;
+            if (mouseRow == buttonRow && mouseCol >= buttonFirstColumn && mouseCol <= buttonLastColumn)
+                leave = true;
         }
         if (!leave && escapePressed()) break;
     }
+    setClickSpans(mainSpans);
     mouseHide();
     restoreScreen();
     setTextColor(white);

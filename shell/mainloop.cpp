@@ -1,5 +1,6 @@
 #include "shell/mainloop.h"
 #include "platform/keyboard.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
 #include "settings/settings.h"
@@ -62,6 +63,28 @@ bool act(const HitRegion& region) {
     return true;
 }
 
+// The cells the keyboard pointer's Tab stops at: each region that counts
+// now, or each of its parts.
+bool counts(const HitRegion& region) {
+    return (region.page == 0 || settings.miscPage == region.page) && conditionHolds(region.only) &&
+           (region.action != nullptr || region.partCount > 0 || region.leavesLoop);
+}
+
+int listMainSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (int i = 0; i < hitRegions; ++i) {
+        const HitRegion& region = hitMap[i];
+        if (!counts(region)) continue;
+        if (region.partCount == 0)
+            count = addClickSpans(spans, count, capacity, region.firstColumn, region.lastColumn,
+                                  region.row, region.row);
+        for (int p = 0; p < region.partCount; ++p)
+            count = addClickSpans(spans, count, capacity, region.parts[p].firstColumn,
+                                  region.parts[p].lastColumn, region.row, region.row);
+    }
+    return count;
+}
+
 bool buttonDown(Buttons buttons) {
     return buttons == Buttons::left ? leftButton() : rightButton();
 }
@@ -78,6 +101,7 @@ bool dispatchClick() {
 }  // namespace
 
 void runMainLoop() {
+    setClickSpans(listMainSpans);
     for (;;) {
         readMouseCell();
         if (!dispatchClick()) return;

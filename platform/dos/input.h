@@ -8,5 +8,8 @@ namespace zolt {
 // feeds its next input. ZOLT.EXE itself has nothing to do there.
 enum class InputQuery { pointer, keyboard, keyWait };
 void inputPolled(InputQuery query);
+// Whether a key read has given the 0 of an extended key and holds its scan
+// code for the next read.
+bool scanCodeHeld();
 
 }  // namespace zolt

@@ -30,6 +30,10 @@ bool backendKeyAvailable() {
     return scanCodeWaiting || biosKeyWaiting();
 }
 
+bool backendKeyWaiting() { return scanCodeWaiting || biosKeyWaiting(); }
+
+bool scanCodeHeld() { return scanCodeWaiting; }
+
 unsigned char backendReadKey() {
     presentScreen();
     inputPolled(scanCodeWaiting ? InputQuery::keyboard : InputQuery::keyWait);

@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "platform/dos/realmode.h"
 #include "platform/dos/screen.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
 
@@ -50,11 +51,15 @@ bool sameCell(const Cell& a, const Cell& b) {
     return a.character == b.character && a.attribute == b.attribute;
 }
 
+// The keyboard pointer is not the driver's: it is drawn here, in the cell as
+// shown, and taken before the hide below can change it.
 void writeChangedCells() {
     bool hidden = false;
+    int pointer = keyboardPointerCell();
     for (int row = 0; row < screenRows; ++row) {
         for (int column = 0; column < screenColumns; ++column) {
-            const Cell& wanted = video.cells[row][column];
+            Cell wanted = video.cells[row][column];
+            if (row * screenColumns + column == pointer) wanted = pointerLook(wanted);
             if (sameCell(shown[row][column], wanted)) continue;
             if (!hidden) mouseHide();
             hidden = true;

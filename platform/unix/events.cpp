@@ -1,6 +1,7 @@
 #include "platform/unix/events.h"
 #include "platform/backend.h"
 #include "platform/endrequest.h"
+#include "platform/keyboardpointer.h"
 #include "platform/unix/input.h"
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
@@ -161,7 +162,8 @@ void pollInput() {
     presentScreen();
     takeInput(0);
     if (!events.keys.empty() || events.mouse.hasPending()) return;
-    takeInput(events.mouse.anyDown() ? heldWaitMilliseconds : -1);
+    bool held = events.mouse.anyDown() || keyboardPointerBusy();
+    takeInput(held ? heldWaitMilliseconds : -1);
 }
 
 }  // namespace zolt
