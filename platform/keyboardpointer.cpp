@@ -36,6 +36,7 @@ struct QueuedKey {
     unsigned char bytes[2];
     unsigned char count, given;  // bytes it has, bytes read by the program
     bool program;                // reported to the program: no pointer key now
+    bool repeat;                 // came while its button was down
 };
 
 bool active = false;
@@ -63,6 +64,7 @@ void dropFront() {
 }
 
 Role roleOf(const QueuedKey& key);
+int buttonOf(Role role) { return role == Role::rightButton ? 1 : role == Role::leftButton ? 0 : -1; }
 
 void supersedeExcept(Role role) {
     if (role != Role::leftButton) superseded[0] = true;
@@ -76,14 +78,18 @@ void takeOneKey() {
     key.given = 0;
     key.program = false;
     if (key.bytes[0] == 0) key.bytes[key.count++] = backendReadKey();
-    supersedeExcept(roleOf(key));
+    Role role = roleOf(key);
+    int which = buttonOf(role);
+    key.repeat = which >= 0 && down[which];
+    supersedeExcept(role);
 }
 
-// The first look may wait for input or, on a scripted machine, let the script
-// go on; the rest take only what is there already.
-void takeKeys() {
+// At the start of a polling pass, the first look may wait for input or, on a
+// scripted machine, let the script go on; the rest, and the looks within a
+// pass, take only what is there already.
+void takeKeys(bool passStarts) {
     if (queued == queueSize) return;
-    if (queued == 0 && !backendKeyAvailable()) return;
+    if (passStarts && queued == 0 && !backendKeyAvailable()) return;
     while (queued < queueSize && backendKeyWaiting()) takeOneKey();
 }
 
@@ -168,22 +174,15 @@ void move(Role role) {
 
 // Buttons
 
-// A press waits for the pass that has read the pointer's cell, so that it
-// acts where the keys before it moved the pointer; a loop that reads only
-// buttons does not care where.
-bool press(int which, bool passStarts) {
-    unsigned long now = pointerMilliseconds();
-    if (down[which]) {
-        lastKeyAt[which] = now;
-        return true;
+// The keys of a button that is down, at the front, that came while it was:
+// its key repeats. One typed before is a press of its own.
+void takeRepeats() {
+    while (queued > 0) {
+        int which = buttonOf(roleOf(queue[0]));
+        if (which < 0 || !down[which] || !queue[0].repeat) return;
+        lastKeyAt[which] = pointerMilliseconds();
+        dropFront();
     }
-    if (down[1 - which]) return false;
-    if (passStarts && !(columnRead && rowRead)) return false;
-    down[which] = true;
-    downRead[which] = false;
-    superseded[which] = false;
-    lastKeyAt[which] = now;
-    return true;
 }
 
 void releaseHeldOut() {
@@ -194,15 +193,34 @@ void releaseHeldOut() {
             down[which] = false;
 }
 
+// A press waits for the pass that has read the pointer's cell, so that it
+// acts where the keys before it moved the pointer; a loop that reads only
+// buttons does not care where.
+bool press(int which, bool passStarts) {
+    if (down[0] || down[1]) return false;
+    if (passStarts && !(columnRead && rowRead)) return false;
+    down[which] = true;
+    downRead[which] = false;
+    superseded[which] = false;
+    lastKeyAt[which] = pointerMilliseconds();
+    return true;
+}
+
 // Acts on the pointer keys at the front of the queue, up to the first key
-// that is the program's or that has to wait.
+// that is the program's or that has to wait. A loop that only waits for the
+// buttons to come up leaves the keys after the release to the screen it
+// opens.
 void actOnKeys(bool passStarts) {
+    takeRepeats();
+    bool wasDown = down[0] || down[1];
     releaseHeldOut();
+    if (!passStarts && wasDown) return;
     while (queued > 0) {
         Role role = roleOf(queue[0]);
         if (role == Role::none) return;
-        if (role == Role::leftButton || role == Role::rightButton) {
-            if (!press(role == Role::rightButton ? 1 : 0, passStarts)) return;
+        int which = buttonOf(role);
+        if (which >= 0) {
+            if (!press(which, passStarts)) return;
         } else {
             if (down[0] || down[1]) return;
             move(role);
@@ -250,7 +268,7 @@ bool keyboardPointerActive() { return active; }
 int keyboardPointerColumn() {
     mouseQueried();
     buttonQueries = 0;
-    takeKeys();
+    takeKeys(true);
     actOnKeys(true);
     columnRead = true;
     return column;
@@ -267,7 +285,7 @@ bool keyboardPointerButton(int which) {
     if (buttonQueries < buttonOnlyQueries) {
         ++buttonQueries;
     } else {
-        takeKeys();
+        takeKeys(false);
         actOnKeys(false);
     }
     if (down[which]) downRead[which] = true;
@@ -287,10 +305,8 @@ void keyboardPointerWindow(int newMinColumn, int newMinRow, int newMaxColumn, in
 
 bool keyboardPointerBusy() { return active && (down[0] || down[1] || queued > 0); }
 
-bool keyboardPointerHasKeys() { return active && queued > 0; }
-
 bool pointerKeyAvailable() {
-    takeKeys();
+    takeKeys(true);
     if (keyQueries < keyOnlyQueries) ++keyQueries;
     else
         for (int i = 0; i < queued; ++i) queue[i].program = true;
@@ -299,9 +315,11 @@ bool pointerKeyAvailable() {
     return true;
 }
 
-// A read that waits is a wait for a key: it gets every key, in order.
+// A read that waits is a wait for a key: it gets every key, in order. The
+// press that led there has been taken.
 unsigned char pointerReadKey() {
-    supersedeExcept(Role::none);
+    for (int which = 0; which < 2; ++which)
+        if (down[which] && downRead[which]) down[which] = false;
     if (queued == 0) return backendReadKey();
     QueuedKey& key = queue[0];
     unsigned char byte = key.bytes[key.given++];

@@ -47,10 +47,8 @@ void keyboardPointerHide();
 void keyboardPointerWindow(int minColumn, int minRow, int maxColumn, int maxRow);
 // Whether the pointer waits for the program: a button down, or keys it has
 // still to act on. A backend that sleeps while nothing happens must not then.
+// A scripted machine goes on with its script only then, as after a click.
 bool keyboardPointerBusy();
-// Whether it holds keys taken from the keyboard that the program has still
-// to see or it has still to act on: a scripted machine goes on only after.
-bool keyboardPointerHasKeys();
 
 // The keyboard services in keyboard mode, in front of the backend's.
 bool pointerKeyAvailable();

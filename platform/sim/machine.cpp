@@ -75,7 +75,7 @@ void SimMachine::start(const ScriptCommand& command) {
 // Applies commands until one must wait: a click or wait to come, or typed
 // keys that the program (or the keyboard pointer) has not acted on yet.
 void SimMachine::advanceScript() {
-    while (keys_.empty() && !active_ && !keyboardPointerHasKeys() && !pending_.empty()) advanceOne();
+    while (keys_.empty() && !active_ && !keyboardPointerBusy() && !pending_.empty()) advanceOne();
 }
 
 void SimMachine::advanceOne() {
@@ -105,7 +105,7 @@ void SimMachine::inputQuery(bool passStarts) {
     now_ += queryMicroseconds;
     if (active_ && !holding()) active_ = false;
     if (passStarts) advanceScript();
-    if (keys_.empty() && !active_ && !keyboardPointerHasKeys() && pending_.empty()) throw ScriptEnded{};
+    if (keys_.empty() && !active_ && !keyboardPointerBusy() && pending_.empty()) throw ScriptEnded{};
 }
 
 unsigned char SimMachine::waitForKey() {

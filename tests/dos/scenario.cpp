@@ -99,9 +99,11 @@ void dumpScreen() {
     fileClose(handle);
 }
 
-void stuffKey(unsigned short code) {
+// False when the BIOS buffer (15 keys) is full.
+bool stuffKey(unsigned short code) {
     Registers r{0x0500, 0, code, 0, 0, 0};
     callInterrupt<0x16>(r);
+    return (r.ax & 0xFF) == 0;
 }
 
 bool finished(unsigned long now) {
@@ -109,7 +111,7 @@ bool finished(unsigned long now) {
     case click:
         return pointerSeen && (now - startedAt >= current.value || programsStarted() != programsBefore);
     case key:
-    case ctrlBreak: return biosBufferEmpty() && !scanCodeHeld() && !keyboardPointerHasKeys();
+    case ctrlBreak: return biosBufferEmpty() && !scanCodeHeld() && !keyboardPointerBusy();
     case wait: return now - startedAt >= current.value;
     default: return true;
     }
@@ -125,10 +127,12 @@ void start(const Command& command, unsigned long now) {
         pointerColumn0 = command.column;
         pointerRow0 = command.row;
     } else if (command.kind == key) {
-        // Keys typed ahead, as many as follow each other.
+        // Keys typed ahead, as many as follow each other and the buffer
+        // holds; the rest follow once it is empty.
         stuffKey(command.value);
-        while (nextCommand < commandCount && commands[nextCommand].kind == key)
-            stuffKey(commands[nextCommand++].value);
+        while (nextCommand < commandCount && commands[nextCommand].kind == key &&
+               stuffKey(commands[nextCommand].value))
+            ++nextCommand;
     } else if (command.kind == show) {
         dumpScreen();
         busy = false;
