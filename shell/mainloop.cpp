@@ -79,7 +79,8 @@ bool act(const HitRegion& region) {
 // now, or each of its parts.
 bool counts(const HitRegion& region) {
     return (region.page == 0 || settings.miscPage == region.page) && conditionHolds(region.only) &&
-           (region.action != nullptr || region.partCount > 0 || region.leavesLoop);
+           (region.action.run != nullptr || region.action.part != OptionPart::none ||
+            region.partCount > 0 || region.leavesLoop);
 }
 
 int listMainSpans(ClickSpan* spans, int capacity) {
