@@ -305,11 +305,20 @@ void keyboardPointerWindow(int newMinColumn, int newMinRow, int newMaxColumn, in
 
 bool keyboardPointerBusy() { return active && (down[0] || down[1] || queued > 0); }
 
+void releaseTakenPresses() {
+    for (int which = 0; which < 2; ++which)
+        if (down[which] && downRead[which]) down[which] = false;
+}
+
+// A loop that only asks for keys waits for a key, as a read that waits does.
 bool pointerKeyAvailable() {
     takeKeys(true);
-    if (keyQueries < keyOnlyQueries) ++keyQueries;
-    else
+    if (keyQueries < keyOnlyQueries) {
+        ++keyQueries;
+    } else {
+        releaseTakenPresses();
         for (int i = 0; i < queued; ++i) queue[i].program = true;
+    }
     if (queued == 0 || roleOf(queue[0]) != Role::none) return false;
     queue[0].program = true;
     return true;
@@ -318,8 +327,7 @@ bool pointerKeyAvailable() {
 // A read that waits is a wait for a key: it gets every key, in order. The
 // press that led there has been taken.
 unsigned char pointerReadKey() {
-    for (int which = 0; which < 2; ++which)
-        if (down[which] && downRead[which]) down[which] = false;
+    releaseTakenPresses();
     if (queued == 0) return backendReadKey();
     QueuedKey& key = queue[0];
     unsigned char byte = key.bytes[key.given++];

@@ -21,10 +21,11 @@ std::uint64_t holdMicroseconds(const ScriptCommand& command) {
 }  // namespace
 
 SimMachine& machine() { return *attached; }
-// Each run starts on a machine of its own, in no keyboard mode yet.
+// Each run starts on a machine of its own, in no keyboard mode yet; the
+// pointer of the run before stays as it was until then.
 void attachMachine(SimMachine* machine) {
     attached = machine;
-    stopKeyboardPointer();
+    if (machine != nullptr) stopKeyboardPointer();
 }
 
 SimMachine::SimMachine(const Script& script, std::ostream& events, EventObserver observer,
