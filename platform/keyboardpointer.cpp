@@ -232,11 +232,9 @@ void actOnKeys(bool passStarts) {
 void mouseQueried() { keyQueries = 0; }
 }  // namespace
 
-int addClickSpans(ClickSpan* spans, int count, int capacity, int firstColumn, int lastColumn,
-                  int firstRow, int lastRow) {
-    for (int r = firstRow; r <= lastRow && count < capacity; ++r)
-        spans[count++] = ClickSpan{static_cast<unsigned char>(r), static_cast<unsigned char>(firstColumn),
-                                   static_cast<unsigned char>(lastColumn)};
+int addClickSpans(ClickSpan* spans, int count, int capacity, const Area& area) {
+    for (int r = area.firstRow; r <= area.lastRow && count < capacity; ++r)
+        spans[count++] = ClickSpan{static_cast<unsigned char>(r), area.firstColumn, area.lastColumn};
     return count;
 }
 

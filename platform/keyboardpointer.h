@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/mouse.h"
 #include "platform/video.h"
 
 namespace zolt {
@@ -22,10 +23,9 @@ struct ClickSpan {
     unsigned char row, firstColumn, lastColumn;
 };
 using ClickSpanLister = int (*)(ClickSpan* spans, int capacity);
-// Adds the columns on each of the rows as a span, as far as there is room;
-// answers the new count.
-int addClickSpans(ClickSpan* spans, int count, int capacity, int firstColumn, int lastColumn,
-                  int firstRow, int lastRow);
+// Adds each row of the area as a span, as far as there is room; answers the
+// new count.
+int addClickSpans(ClickSpan* spans, int count, int capacity, const Area& area);
 // The lister of the screen that takes clicks from now on; answers the one
 // before it, for the screen to put back when it is left.
 ClickSpanLister setClickSpans(ClickSpanLister lister);

@@ -1,7 +1,6 @@
 #include "screens/parameters.h"
 #include "editors/editfield.h"
 #include "platform/colors.h"
-#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -18,9 +17,9 @@ constexpr int textColumn = 20;
 constexpr int textWidth = 47;
 constexpr int firstColumn = 15;
 constexpr int lastColumn = 67;
-constexpr int buttonRow = 21;
-constexpr int buttonFirstColumn = 33;
-constexpr int buttonLastColumn = 49;
+
+constexpr Button back = {33, 21, " Back to program ", rowArea(21, 33, 49)};
+constexpr Area parameterColumns = {firstColumn, lastColumn, 1, 25};
 
 bool leave;
 
@@ -49,16 +48,14 @@ constexpr FieldRule parameterEntry() {
 }
 
 void writeFlag(int parameter) {
-    setTextColor(white);
-    setBackground(red);
+    setColors(mainScreenColors);
     gotoXY(flagColumn, rowOf(parameter));
     writeChar(isChecked(settings.paramFlag[parameter - 1]) ? checkMark : ' ');
 }
 
 void drawLayout() {
     drawSubScreen();
-    setTextColor(yellow);
-    setBackground(red);
+    setColors(labelColors);
     drawBox(doubleBox, 14, 5, 68, 17);
     writeCentred(14, 68, 6, "Select parameters to enable/disable");
     drawSeparator(doubleBox, 14, 68, 7);
@@ -68,7 +65,7 @@ void drawLayout() {
         writeFlag(parameter);
         writeAt(textColumn, rowOf(parameter), settings.paramText[parameter - 1]);
     }
-    drawShadowedButton(33, 21, " Back to program ", blue);
+    drawButton(back);
 }
 
 void toggle() {
@@ -91,45 +88,34 @@ void editParameter(int parameter) {
     settings.paramText[parameter - 1] = buffer;
 }
 
-bool inColumns() { return mouseCol >= firstColumn && mouseCol <= lastColumn; }
+bool drawn() {
+    drawLayout();
+    return true;
+}
+
+bool pass() {
+    if (leftButton()) {
+        if (pointerOn(back)) leave = true;
+        if (pointerIn(parameterColumns)) toggle();
+    }
+    if (rightButton() && pointerIn(parameterColumns) && parameterOn(mouseRow) != 0)
+        editParameter(parameterOn(mouseRow));
+    return !leave;
+}
 
 int listSpans(ClickSpan* spans, int capacity) {
     int count = 0;
     for (int parameter = 1; parameter <= customParameters; ++parameter)
-        count = addClickSpans(spans, count, capacity, firstColumn, lastColumn, rowOf(parameter),
-                              rowOf(parameter));
-    return addClickSpans(spans, count, capacity, buttonFirstColumn, buttonLastColumn, buttonRow,
-                         buttonRow);
+        count = addClickSpans(spans, count, capacity, rowArea(rowOf(parameter), firstColumn, lastColumn));
+    return addClickSpans(spans, count, capacity, back.hit);
 }
+
+constexpr SubScreen parametersScreen = {drawn, nullptr, 0, pass, nullptr, nullptr, false, listSpans};
 }  // namespace
 
 void openParametersScreen() {
     leave = false;
-    mouseHide();
-    saveScreen();
-    drawLayout();
-    ClickSpanLister mainSpans = setClickSpans(listSpans);
-    mouseReset();
-    mouseShow();
-    waitForButtonsUp();
-    while (!leave) {
-        readMouseCell();
-        if (leftButton()) {
-            if (mouseRow == buttonRow && mouseCol >= buttonFirstColumn && mouseCol <= buttonLastColumn)
-                leave = true;
-            if (inColumns()) toggle();
-        }
-        if (rightButton() && inColumns() && parameterOn(mouseRow) != 0)
-            editParameter(parameterOn(mouseRow));
-        if (!leave && escapePressed()) break;
-    }
-    setClickSpans(mainSpans);
-    mouseHide();
-    restoreScreen();
-    // The main screen's colours again, which the layout's buttons changed.
-    setTextColor(white);
-    setBackground(red);
-    mouseShow();
+    runSubScreen(parametersScreen);
 }
 
 }  // namespace zolt

@@ -4,7 +4,6 @@
 #include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/keyboard.h"
-#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -28,14 +27,6 @@ constexpr int lastTop = entries - listRows + 1;
 constexpr int fieldColumn = 39;
 constexpr int nameRow = 10;
 constexpr int numberRow = 12;
-constexpr int listFirstColumn = 29;
-constexpr int listLastColumn = 51;
-constexpr int arrowColumn = 54;
-constexpr int upArrowRow = 7;
-constexpr int downArrowRow = 16;
-constexpr int buttonRow = 20;
-constexpr int buttonFirstColumn = 31;
-constexpr int buttonLastColumn = 50;
 
 struct Entry {
     Text<17> name;
@@ -44,6 +35,11 @@ struct Entry {
 
 Entry book[entries];
 int top;
+constexpr Area listArea = {29, 51, firstListRow, firstListRow + listRows - 1};
+constexpr Area upArrow = rowArea(7, 54, 54);
+constexpr Area downArrow = rowArea(16, 54, 54);
+constexpr Button back = {31, 20, " Back to main menu ", rowArea(20, 31, 50)};
+
 bool leave;
 
 // The file
@@ -114,8 +110,7 @@ bool loadBook() {
 // A book that cannot be written leaves the old file as it was, and says so.
 void saveBook() {
     if (replaceTextFile(bookName, temporaryName, writeBook) == dosOk) return;
-    setTextColor(yellow);
-    setBackground(blue);
+    setColors(boxColors);
     writeAt(2, 22, "ERROR: ZOLT.NUM can't be written - the changes are lost!");
     writeAt(2, 23, "Press <RETURN> to go on!");
     waitForEnter();
@@ -124,8 +119,7 @@ void saveBook() {
 // Drawing
 
 void showList() {
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     for (int row = firstListRow; row < firstListRow + listRows; ++row) {
         int number = top + row - firstListRow;
         gotoXY(29, row);
@@ -140,8 +134,7 @@ void showList() {
 }
 
 void showSelection(const Entry& entry) {
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     gotoXY(19, 25);
     writeRepeated(' ', 42);
     gotoXY(19, 25);
@@ -152,8 +145,7 @@ void showSelection(const Entry& entry) {
 
 void drawScreen() {
     drawSubScreen();
-    setTextColor(yellow);
-    setBackground(blue);
+    setColors(boxColors);
     drawBox(singleBox, 28, 4, 52, 17);
     writeCentred(28, 52, 5, "Phonebook");
     drawSeparator(singleBox, 28, 52, 6);
@@ -162,7 +154,7 @@ void drawScreen() {
     gotoXY(1, 24);
     writeRepeated('\xC4', 80);
     writeAt(2, 25, "Selected Person:");
-    drawShadowedButton(31, 20, " Back to main menu ", blue);
+    drawButton(back);
 }
 
 // ╒═╕ │ ╘═╛, without separators.
@@ -245,73 +237,53 @@ void scroll(int step) {
     pause(70);
 }
 
-bool inList() {
-    return mouseCol >= listFirstColumn && mouseCol <= listLastColumn && mouseRow >= firstListRow &&
-           mouseRow < firstListRow + listRows;
-}
-
-int listSpans(ClickSpan* spans, int capacity) {
-    int count = addClickSpans(spans, 0, capacity, listFirstColumn, listLastColumn, firstListRow,
-                              firstListRow + listRows - 1);
-    count = addClickSpans(spans, count, capacity, arrowColumn, arrowColumn, upArrowRow, upArrowRow);
-    count = addClickSpans(spans, count, capacity, arrowColumn, arrowColumn, downArrowRow, downArrowRow);
-    return addClickSpans(spans, count, capacity, buttonFirstColumn, buttonLastColumn, buttonRow,
-                         buttonRow);
-}
-
-void handleClick() {
+bool pass() {
     if (leftButton()) {
-        if (mouseRow == buttonRow && mouseCol >= buttonFirstColumn && mouseCol <= buttonLastColumn)
-            leave = true;
-        if (mouseCol == arrowColumn && mouseRow == upArrowRow) scroll(-1);
-        if (mouseCol == arrowColumn && mouseRow == downArrowRow) scroll(1);
-        if (inList()) select();
+        if (pointerOn(back)) leave = true;
+        if (pointerIn(upArrow)) scroll(-1);
+        if (pointerIn(downArrow)) scroll(1);
+        if (pointerIn(listArea)) select();
     }
-    if (rightButton() && inList()) edit();
+    if (rightButton() && pointerIn(listArea)) edit();
+    return !leave;
 }
 
 // The main screen shows the call number only in the modem panel. The
 // colours are the main screen's either way, so that what is drawn next is
 // not drawn on the phonebook's blue.
 void showCallNumberOnMainScreen() {
-    setTextColor(white);
-    setBackground(red);
+    setColors(mainScreenColors);
     if (!(settings.networkDevice == "Modem")) return;
     writeCallNumber();
 }
+
+// A book that cannot be read leaves the screen unopened.
+bool drawn() {
+    if (!loadBook()) return false;
+    drawScreen();
+    showList();
+    return true;
+}
+
+constexpr unsigned short openingPause = 500;
+
+constexpr Area clickAreas[] = {listArea, upArrow, downArrow, back.hit};
+
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (const Area& area : clickAreas) count = addClickSpans(spans, count, capacity, area);
+    return count;
+}
+
+constexpr SubScreen phonebookScreen = {drawn,    nullptr,  openingPause,
+                                       pass,     saveBook, showCallNumberOnMainScreen,
+                                       true,     listSpans};
 }  // namespace
 
 void openPhonebook() {
     top = 1;
     leave = false;
-    mouseHide();
-    saveScreen();
-    if (!loadBook()) {
-        restoreScreen();
-        setTextColor(white);
-        setBackground(red);
-        mouseShow();
-        return;
-    }
-    drawScreen();
-    showList();
-    ClickSpanLister mainSpans = setClickSpans(listSpans);
-    mouseReset();
-    mouseShow();
-    pause(500);
-    waitForButtonsUp();
-    while (!leave) {
-        readMouseCell();
-        handleClick();
-        if (!leave && escapePressed()) break;
-    }
-    setClickSpans(mainSpans);
-    saveBook();
-    mouseHide();
-    restoreScreen();
-    showCallNumberOnMainScreen();
-    mouseReset();
-    mouseShow();
+    runSubScreen(phonebookScreen);
 }
 
 }  // namespace zolt

@@ -1,7 +1,6 @@
 #include "screens/savegames.h"
 #include "platform/colors.h"
 #include "platform/files.h"
-#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -19,11 +18,6 @@ constexpr int firstSlotRow = 10;
 constexpr int descriptionColumn = 28;
 constexpr int levelColumn = 56;
 constexpr int descriptionLength = 23;
-constexpr int slotFirstColumn = 21;
-constexpr int slotLastColumn = 62;
-constexpr int buttonRow = 21;
-constexpr int buttonFirstColumn = 33;
-constexpr int buttonLastColumn = 49;
 
 // The bytes read from the start of a file: the description and the level.
 constexpr unsigned headBytes = 45;
@@ -35,6 +29,9 @@ struct Slot {
 };
 
 Slot slotRecords[slots];
+constexpr Area slotArea = {21, 62, firstSlotRow, firstSlotRow + slots - 1};
+constexpr Button back = {33, 21, " Back to program ", rowArea(21, 33, 49)};
+
 bool leave;
 
 // Reads up to `count` bytes from the start of the file; false on a read error.
@@ -151,8 +148,7 @@ void drawTableRow(int row, char left, char fill, char cross, char right) {
 
 void drawLayout() {
     drawSubScreen();
-    setTextColor(yellow);
-    setBackground(red);
+    setColors(labelColors);
     drawBox(doubleBox, 20, 5, 63, 16);
     writeCentred(20, 63, 6, "SELECT SAVEGAME TO LOAD");
     drawTableRow(7, '\xC7', '\xC4', '\xC2', '\xB6');
@@ -172,7 +168,7 @@ void drawLayout() {
         writeNumber(number);
     }
     showSlots();
-    drawShadowedButton(33, 21, " Back to program ", blue);
+    drawButton(back);
 }
 
 void choose() {
@@ -182,8 +178,7 @@ void choose() {
         beep(100);
     } else {
         showSlots();
-        setTextColor(blue);
-        setBackground(lightGrey);
+        setColors(panelTitleColors);
         writeDescription(number);
         settings.savegameNumber.clear();
         settings.savegameNumber.append(static_cast<char>('0' + number));
@@ -192,44 +187,37 @@ void choose() {
     pause(100);
 }
 
-int listSpans(ClickSpan* spans, int capacity) {
-    int count = addClickSpans(spans, 0, capacity, slotFirstColumn, slotLastColumn, firstSlotRow,
-                              firstSlotRow + slots - 1);
-    return addClickSpans(spans, count, capacity, buttonFirstColumn, buttonLastColumn, buttonRow,
-                         buttonRow);
+bool drawn() {
+    drawLayout();
+    return true;
 }
+
+void confinePointer() { mouseWindow(19, 4, 62, 22); }
+
+bool pass() {
+    if (leftButton() || rightButton()) {
+        if (pointerIn(slotArea)) choose();
+        if (pointerOn(back)) leave = true;
+    }
+    return !leave;
+}
+
+// The chosen slot stands beside the load-savegame box.
+void showSavegameNumber() { writeAt(61, 15, settings.savegameNumber); }
+
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = addClickSpans(spans, 0, capacity, slotArea);
+    return addClickSpans(spans, count, capacity, back.hit);
+}
+
+constexpr SubScreen savegameScreen = {drawn,   confinePointer,     0,   pass,
+                                      nullptr, showSavegameNumber, true, listSpans};
 }  // namespace
 
 void openSavegameScreen() {
     buildSlots();
     leave = false;
-    mouseHide();
-    saveScreen();
-    drawLayout();
-    ClickSpanLister mainSpans = setClickSpans(listSpans);
-    mouseReset();
-    mouseWindow(19, 4, 62, 22);
-    mouseShow();
-    waitForButtonsUp();
-    while (!leave) {
-        readMouseCell();
-        if (leftButton() || rightButton()) {
-            if (mouseCol >= slotFirstColumn && mouseCol <= slotLastColumn &&
-                mouseRow >= firstSlotRow && mouseRow < firstSlotRow + slots)
-                choose();
-            if (mouseRow == buttonRow && mouseCol >= buttonFirstColumn && mouseCol <= buttonLastColumn)
-                leave = true;
-        }
-        if (!leave && escapePressed()) break;
-    }
-    setClickSpans(mainSpans);
-    mouseHide();
-    restoreScreen();
-    setTextColor(white);
-    setBackground(red);
-    writeAt(61, 15, settings.savegameNumber);
-    mouseReset();
-    mouseShow();
+    runSubScreen(savegameScreen);
 }
 
 }  // namespace zolt

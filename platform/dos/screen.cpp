@@ -1,6 +1,9 @@
 // The text screen: the portable buffer is copied to video memory cell by cell
 // where it differs from what is shown, with the mouse pointer hidden around the
-// writes so that the driver's saved cell stays right.
+// writes so that the driver's saved cell stays right. Only the rows written
+// since the last time are compared: every mouse and keyboard query presents
+// the screen, and on a slow machine comparing all 2000 cells each time would
+// stretch the repeat of a held button.
 #include "platform/backend.h"
 #include "platform/dos/realmode.h"
 #include "platform/dos/screen.h"
@@ -52,11 +55,22 @@ bool sameCell(const Cell& a, const Cell& b) {
 }
 
 // The keyboard pointer is not the driver's: it is drawn here, in the cell as
-// shown, and taken before the hide below can change it.
+// shown, and taken before the hide below can change it. The rows it leaves
+// and enters count as changed.
+int shownPointer = -1;
+
 void writeChangedCells() {
-    bool hidden = false;
     int pointer = keyboardPointerCell();
-    for (int row = 0; row < screenRows; ++row) {
+    if (pointer != shownPointer) {
+        if (shownPointer >= 0) markRowChanged(shownPointer / screenColumns);
+        if (pointer >= 0) markRowChanged(pointer / screenColumns);
+        shownPointer = pointer;
+    }
+    unsigned long rows = video.changedRows;
+    video.changedRows = 0;
+    bool hidden = false;
+    for (int row = 0; rows != 0; ++row, rows >>= 1) {
+        if ((rows & 1) == 0) continue;
         for (int column = 0; column < screenColumns; ++column) {
             Cell wanted = video.cells[row][column];
             if (row * screenColumns + column == pointer) wanted = pointerLook(wanted);
@@ -81,7 +95,10 @@ void startScreen() {
     callInterrupt<0x10>(blink);
 }
 
-void screenTakenBack() { readVideoMemory(); }
+void screenTakenBack() {
+    readVideoMemory();
+    video.changedRows = allRowsChanged;
+}
 
 void presentScreen() {
     writeChangedCells();
