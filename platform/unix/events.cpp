@@ -94,6 +94,7 @@ void takeSignals() {
             suspendTerminal();
             repaintScreen();
             break;
+        case TerminalSignal::endRequested: endOnSignal(endRequestSignal());
         }
     }
 }
