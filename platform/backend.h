@@ -14,6 +14,9 @@ bool backendKeyAvailable();
 // a scripted machine, never lets the script go on.
 bool backendKeyWaiting();
 unsigned char backendReadKey();
+// Sleeps until a key may be there; a backend that cannot sleep returns at
+// once and is asked again.
+void backendWaitForKey();
 void backendFlushKeys();
 // True once for each Ctrl-Break pressed since the last call.
 bool backendBreakPressed();

@@ -10,6 +10,15 @@ bool keyAvailable() {
     return keyboardPointerActive() ? pointerKeyAvailable() : backendKeyAvailable();
 }
 
+// In keyboard mode the keys the pointer took in are there already.
+void waitForKey() {
+    for (;;) {
+        checkBreak();
+        if (keyboardPointerActive() ? pointerKeyForWait() : backendKeyAvailable()) return;
+        backendWaitForKey();
+    }
+}
+
 unsigned char readKey() {
     checkBreak();
     unsigned char key = keyboardPointerActive() ? pointerReadKey() : backendReadKey();

@@ -322,6 +322,13 @@ bool pointerKeyAvailable() {
     return true;
 }
 
+bool pointerKeyForWait() {
+    takeKeys(true);
+    releaseTakenPresses();
+    for (int i = 0; i < queued; ++i) queue[i].program = true;
+    return queued > 0;
+}
+
 // A read that waits is a wait for a key: it gets every key, in order. The
 // press that led there has been taken.
 unsigned char pointerReadKey() {

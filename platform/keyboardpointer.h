@@ -52,6 +52,9 @@ bool keyboardPointerBusy();
 
 // The keyboard services in keyboard mode, in front of the backend's.
 bool pointerKeyAvailable();
+// A wait for a key that leaves it waiting: every key taken in is the
+// program's; true when there is one.
+bool pointerKeyForWait();
 unsigned char pointerReadKey();
 void pointerFlushKeys();
 

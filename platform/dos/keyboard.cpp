@@ -34,6 +34,10 @@ bool backendKeyWaiting() { return scanCodeWaiting || biosKeyWaiting(); }
 
 bool scanCodeHeld() { return scanCodeWaiting; }
 
+// INT 16h has no wait that leaves the key in the buffer: asking again is
+// the wait.
+void backendWaitForKey() {}
+
 unsigned char backendReadKey() {
     presentScreen();
     inputPolled(scanCodeWaiting ? InputQuery::keyboard : InputQuery::keyWait);

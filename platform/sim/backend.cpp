@@ -22,6 +22,8 @@ bool backendKeyAvailable() {
 bool backendKeyWaiting() { return machine().keyWaiting(); }
 
 unsigned char backendReadKey() { return machine().waitForKey(); }
+// Each query passes virtual time: asking again is the wait.
+void backendWaitForKey() {}
 void backendFlushKeys() { machine().flushKeys(); }
 bool backendBreakPressed() { return machine().takeBreak(); }
 

@@ -16,9 +16,15 @@
 namespace zolt {
 
 namespace {
-// How long a poll with nothing to take waits while a button is held: its
-// action repeats after each pause.
-constexpr int heldWaitMilliseconds = 1;
+// A polling loop that has asked this many times with nothing taken in,
+// nothing drawn and no time waited for cannot change by itself: it sleeps
+// until input comes or a report held back is due. A held button whose action
+// pauses or draws thus repeats at once after each pause.
+constexpr int idleQueries = 16;
+int unchangedQueries = 0;
+// How often a sleeping poll looks again while the keyboard pointer holds a
+// button or keys it has still to act on.
+constexpr long long keyHoldCheckMicroseconds = 1000;
 // How long the rest of a sequence may take after its first bytes, such as an
 // Esc: longer than any terminal takes, too short for a user to notice.
 constexpr int sequenceWaitMilliseconds = 10;
@@ -71,6 +77,7 @@ void take(const InputEvent& event) {
         break;
     case InputEvent::paletteReply: events.paletteReplied = true; break;
     case InputEvent::deviceReply: events.deviceReplied = true; break;
+    case InputEvent::positionReply: events.positionColumn = event.count; break;
     }
 }
 
@@ -134,6 +141,8 @@ void startEvents(const char* terminalName, bool utf8) {
     parser = std::make_unique<InputParser>(terminalName, utf8);
 }
 
+void expectPositionReport(bool expected) { parser->expectPosition(expected); }
+
 void takeInput(int milliseconds) {
     bool signalled = false;
     bool readable = waitReadable(milliseconds, signalled);
@@ -142,6 +151,7 @@ void takeInput(int milliseconds) {
         readBytes();
         parseAll();
     }
+    if (readable || signalled) unchangedQueries = 0;
 }
 
 long long nowMicroseconds() {
@@ -151,6 +161,8 @@ long long nowMicroseconds() {
 }
 
 void waitUntil(long long deadline) {
+    events.mouse.stopPolling(nowMicroseconds());
+    unchangedQueries = 0;
     for (;;) {
         presentScreen();
         long long left = deadline - nowMicroseconds();
@@ -160,11 +172,26 @@ void waitUntil(long long deadline) {
 }
 
 void pollInput() {
+    long long written = screenBytesWritten();
     presentScreen();
+    if (screenBytesWritten() != written) unchangedQueries = 0;
     takeInput(0);
-    if (!events.keys.empty() || events.mouse.hasPending()) return;
-    bool held = events.mouse.anyDown() || keyboardPointerBusy();
-    takeInput(held ? heldWaitMilliseconds : -1);
+    if (!events.keys.empty() || ++unchangedQueries < idleQueries) return;
+    long long now = nowMicroseconds();
+    long long due = events.mouse.dueAt(now);
+    // A key that holds the keyboard pointer's button is let go by time.
+    if (keyboardPointerBusy() && (due < 0 || due > now + keyHoldCheckMicroseconds))
+        due = now + keyHoldCheckMicroseconds;
+    if (due >= 0 && due <= now) return;
+    takeInput(due < 0 ? -1 : static_cast<int>((due - now + 999) / 1000));
+}
+
+void sleepUntilKey() {
+    events.mouse.stopPolling(nowMicroseconds());
+    while (events.keys.empty()) {
+        presentScreen();
+        takeInput(-1);
+    }
 }
 
 }  // namespace zolt
