@@ -359,8 +359,14 @@ void leaving() {
     returnToStart();
 }
 
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (const Region& region : regions) count = addClickSpans(spans, count, capacity, region.area);
+    return count;
+}
+
 // The PWADs chosen may name the levels otherwise.
-constexpr SubScreen pwadScreen = {drawn, nullptr, 0, pass, leaving, showLevelInfo, false};
+constexpr SubScreen pwadScreen = {drawn, nullptr, 0, pass, leaving, showLevelInfo, false, listSpans};
 }  // namespace
 
 void openPwadScreen() {
