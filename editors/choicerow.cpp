@@ -4,6 +4,8 @@
 #include "platform/screen.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 void choiceRow(int startColumn, int row, const ChoiceRowTexts& rowTexts, int markColumn,
                int markRow, const TextBase& digit, TextBase& setting,
                void (*redrawDependents)()) {
@@ -32,3 +34,5 @@ void chooseDigitAt(const DigitRow& digitRow, int column) {
               digitRow.firstColumn + 3 * index, digitRow.row, pickedDigit, *digitRow.setting,
               digitRow.redrawDependents);
 }
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // A row of digits of which one is chosen; the chosen one stands out as a
 // black three-cell block. The mission choice spans two rows.
 struct ChoiceRowTexts {
@@ -32,3 +34,5 @@ struct DigitRow {
 // The digit at `column` of the row, chosen as a click chooses it: pickedDigit
 // is set and the row's choiceRow runs. A column beside the digits does nothing.
 void chooseDigitAt(const DigitRow& digitRow, int column);
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #include "editors/cyclefield.h"
 #include "platform/screen.h"
 
+namespace zolt {
+
 bool cycleField(int column, int row, TextBase& setting, const Ring& ring) {
     for (int i = 0; i < ring.count; ++i) {
         const RingStep& step = ring.steps[i];
@@ -12,3 +14,5 @@ bool cycleField(int column, int row, TextBase& setting, const Ring& ring) {
     }
     return false;
 }
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "platform/screen.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 // Switching recording off switches the size limit off; the size keeps its text.
 void limitOnlyWhileRecording() {
@@ -29,3 +31,5 @@ void demoSizeBoxClick() { linkedBoxClick(sizeLimit); }
 void demoSizeClick() { linkedValueClick(sizeLimit); }
 void playBoxClick() { linkedBoxClick(playback); }
 void playNameClick() { linkedValueClick(playback); }
+
+}  // namespace zolt

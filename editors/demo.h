@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // Demo recording, its size limit and demo playback, page 2. Recording and
 // playback exclude each other; the size limit needs recording.
 void recordBoxClick();
@@ -7,3 +10,5 @@ void demoSizeBoxClick();
 void demoSizeClick();
 void playBoxClick();
 void playNameClick();
+
+}  // namespace zolt

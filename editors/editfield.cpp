@@ -8,6 +8,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr const char* digits = "09";
 constexpr const char* demoName = "09AZaz";
@@ -311,3 +313,5 @@ void writeFieldValue(Field field) {
     const FieldRule& rule = ruleOf(field);
     writeFieldValue(rule.column, rule.row, field);
 }
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // The typed fields: a click on one of them reads keys until Enter and leaves
 // the result in the setting. Every rule of an entry lives in its FieldRule.
 
@@ -81,3 +83,5 @@ void editText(int column, int row, TextBase& text, const FieldRule& rule);
 // a hand-edited file keeps its text but is not drawn over the next field.
 void writeFieldValue(int column, int row, Field field);
 void writeFieldValue(Field field);
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "editors/toggle.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 constexpr Toggle noMonsters =
     parameterToggle(43, 14, settings.noMonsters, "-NOMONSTERS", &settings.respawn, "-RESPAWN");
@@ -29,3 +31,5 @@ void switchNoMouse() { flipToggle(noMouse); }
 void switchNoJoystick() { flipToggle(noJoystick); }
 void switchParameters() { flipToggle(parameters); }
 void switchPwads() { flipToggle(pwads); }
+
+}  // namespace zolt

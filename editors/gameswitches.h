@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The plain switches of both misc pages, one click each, and the savegame
 // number beside the load-savegame box (the two are independent).
 void switchNoMonsters();  // not while respawn is on
@@ -12,3 +15,5 @@ void switchNoMouse();
 void switchNoJoystick();
 void switchParameters();
 void switchPwads();
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr RingStep doomGameTypes[] = {
     {"-COOPERATIVE", "-DEATHMATCH", "    DeathMatch"},
@@ -27,3 +29,5 @@ void stepGameType() {
     if (!cycleField(25, 15, settings.gameType, gameTypeRing())) return;
     if (settings.gameType == "-COOPERATIVE") leaveRandomClass();
 }
+
+}  // namespace zolt

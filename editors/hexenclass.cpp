@@ -5,6 +5,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr int classColumn = 32;
 constexpr int classRow = 10;
@@ -33,3 +35,5 @@ void leaveRandomClass() {
     writeAt(classColumn, classRow, "Fighter");
     showLevelInfo();
 }
+
+}  // namespace zolt

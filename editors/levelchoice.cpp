@@ -1,8 +1,11 @@
 #include "editors/levelchoice.h"
 #include "editors/choicerow.h"
 #include "editors/levelinfo.h"
+#include "platform/mouse.h"
 #include "settings/settings.h"
 #include "settings/state.h"
+
+namespace zolt {
 
 namespace {
 constexpr ChoiceRowTexts missionTexts = {"    1  2  3  4 ", " 5  6  7  8  9 "};
@@ -24,3 +27,5 @@ void chooseDoomEpisode() { chooseDigitAt(doomEpisodes, mouseCol); }
 void chooseFirstMissions() { chooseDigitAt(firstMissions, mouseCol); }
 void chooseLaterMissions() { chooseDigitAt(laterMissions, mouseCol); }
 void chooseSkill() { chooseDigitAt(skills, mouseCol); }
+
+}  // namespace zolt

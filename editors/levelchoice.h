@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The episode, mission and skill digit rows of the game panel, for a click at
 // mouseCol: each stores the digit and redraws the level names.
 void chooseHereticEpisode();
@@ -6,3 +9,5 @@ void chooseDoomEpisode();
 void chooseFirstMissions();   // missions 1-4, row 10
 void chooseLaterMissions();   // missions 5-9, row 11
 void chooseSkill();
+
+}  // namespace zolt

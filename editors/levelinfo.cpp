@@ -5,6 +5,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr int nameColumn = 13;
 constexpr int nameWidth = 27;
@@ -98,3 +100,5 @@ void showLevelInfo() {
     if (gameIs("HEXEN.EXE")) showHexenLevel();
     setTextColor(valueColor);
 }
+
+}  // namespace zolt

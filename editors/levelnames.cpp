@@ -1,6 +1,8 @@
 #include "editors/levelnames.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr const char* doomEpisodes[] = {
     "Knee Deep in the Dead", "The Shores of Hell", "Inferno", "Thy Flesh Consumed"};
@@ -115,3 +117,5 @@ constexpr NameTable hexenMapNames = table(hexenMaps, 20);
 static_assert(doomMissionNames.count == 36 && hereticMissionNames.count == 54);
 // The map tables fix how many maps each game offers.
 static_assert(doom2MapNames.count == doom2MapCount && hexenMapNames.count == hexenMapCount);
+
+}  // namespace zolt

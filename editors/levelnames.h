@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The names the level display shows for the chosen episode, mission, map and
 // skill, one set per game. The map tables also fix how many maps a game has.
 
@@ -23,3 +26,5 @@ constexpr int hexenClasses = 3;
 // Fighter ("-CLASS 0"), Cleric ("-CLASS 1"), Mage ("-CLASS 2").
 extern const NameTable hexenSkillNames[hexenClasses];
 extern const NameTable hexenMapNames;
+
+}  // namespace zolt

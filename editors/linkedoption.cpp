@@ -1,5 +1,7 @@
 #include "editors/linkedoption.h"
 
+namespace zolt {
+
 namespace {
 bool valueMissing(const LinkedOption& option) {
     const TextBase& value = *fieldRule(option.value).setting;
@@ -33,3 +35,5 @@ void linkedValueClick(const LinkedOption& option) {
     if (on == valueMissing(option)) flipToggle(option.box);
     runAfterwards(option);
 }
+
+}  // namespace zolt

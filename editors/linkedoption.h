@@ -2,6 +2,8 @@
 #include "editors/editfield.h"
 #include "editors/toggle.h"
 
+namespace zolt {
+
 // A check box and the value that belongs to it (a demo and its name, the
 // timer and its value): a box whose value is missing does not stay on, and
 // entering a value switches its box on.
@@ -22,3 +24,5 @@ struct LinkedOption {
 void linkedBoxClick(const LinkedOption& option);
 // A click on the value: enter it; then the box follows the value.
 void linkedValueClick(const LinkedOption& option);
+
+}  // namespace zolt

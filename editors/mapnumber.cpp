@@ -6,6 +6,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned stepPause = 130;  // also the repeat rate of a held arrow
 
@@ -42,3 +44,5 @@ void editMapNumber() {
 
 void mapStepDown() { mapStep(-1); }
 void mapStepUp() { mapStep(+1); }
+
+}  // namespace zolt

@@ -7,6 +7,8 @@
 #include "platform/screen.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 // The empty value stands for a line that is already connected.
 constexpr RingStep connectMethods[] = {{"ANSWER", "DIAL", "             Call"},
@@ -38,3 +40,5 @@ void editCallNumber() {
     setBackground(red);
     writeCallNumber();
 }
+
+}  // namespace zolt

@@ -5,6 +5,8 @@
 #include "platform/screen.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 constexpr RingStep devices[] = {{"Serial", "IPX Network", " IPX Network"},
                                 {"IPX Network", "Modem", "       Modem"},
@@ -15,3 +17,5 @@ void stepNetworkDevice() {
     setBackground(red);
     if (cycleField(27, 4, settings.networkDevice, ring(devices))) drawNetworkPanel();
 }
+
+}  // namespace zolt

@@ -7,6 +7,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr int firstColumn = 41;
 constexpr int lastColumn = 79;
@@ -108,3 +110,5 @@ void drawNetworkPanel() {
     if (serial || modem) drawComPortRow();
     if (settings.networkDevice == "IPX Network") drawIpxPanel();
 }
+
+}  // namespace zolt

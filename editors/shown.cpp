@@ -1,6 +1,8 @@
 #include "editors/shown.h"
 #include "platform/screen.h"
 
+namespace zolt {
+
 void writeShown(int column, int row, const TextBase& value, const ShownValue* table, int count) {
     for (int i = 0; i < count; ++i) {
         if (value == table[i].value) {
@@ -9,3 +11,5 @@ void writeShown(int column, int row, const TextBase& value, const ShownValue* ta
         }
     }
 }
+
+}  // namespace zolt

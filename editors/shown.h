@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // A stored value and the text the screen shows for it. The texts of one
 // table have one length, so that each covers the one before it.
 struct ShownValue {
@@ -15,3 +17,5 @@ template <int Count>
 void writeShown(int column, int row, const TextBase& value, const ShownValue (&table)[Count]) {
     writeShown(column, row, value, table, Count);
 }
+
+}  // namespace zolt

@@ -2,6 +2,8 @@
 #include "platform/screen.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 void mark(int column, int row, bool on) {
     gotoXY(column, row);
@@ -75,3 +77,5 @@ bool toggleIsOn(const Toggle& toggle) {
     }
     return false;
 }
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // The three switches of the option panel, each one cell at its box: checkMark
 // for on, a blank for off. They draw in the colours in effect (valueColor on
 // red) and leave the pointer to their caller. A setting holding a value a
@@ -53,3 +55,5 @@ constexpr Toggle yesNoToggle(int column, int row, TextBase& setting) {
     return Toggle{ToggleKind::yesNo, column, row, &setting, nullptr, nullptr, nullptr,
                   CheckRule::plain};
 }
+
+}  // namespace zolt

@@ -2,6 +2,8 @@
 #include "editors/linkedoption.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 constexpr LinkedOption turbo = {parameterToggle(66, 15, settings.turbo, "-TURBO"),
                                 Field::turboValue, Missing::zero, nullptr};
@@ -13,3 +15,5 @@ void turboBoxClick() { linkedBoxClick(turbo); }
 void turboValueClick() { linkedValueClick(turbo); }
 void timerBoxClick() { linkedBoxClick(timer); }
 void timerValueClick() { linkedValueClick(timer); }
+
+}  // namespace zolt

@@ -2,6 +2,8 @@
 #include "editors/linkedoption.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 constexpr LinkedOption vfx = {checkToggle(43, 18, settings.vfxFlag), Field::vfxParams,
                               Missing::empty, nullptr};
@@ -9,3 +11,5 @@ constexpr LinkedOption vfx = {checkToggle(43, 18, settings.vfxFlag), Field::vfxP
 
 void vfxBoxClick() { linkedBoxClick(vfx); }
 void vfxValueClick() { linkedValueClick(vfx); }
+
+}  // namespace zolt

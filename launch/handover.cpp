@@ -6,6 +6,8 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 
+namespace zolt {
+
 namespace {
 constexpr int slideSteps = 25;
 constexpr unsigned slideStepMilliseconds = 20;
@@ -70,3 +72,5 @@ void reportUnwrittenFile(const char* name) {
     writeText(" could not be written!");
     askForKey();
 }
+
+}  // namespace zolt

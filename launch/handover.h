@@ -3,6 +3,8 @@
 
 #include "platform/text.h"
 
+namespace zolt {
+
 // The main screen slides down out of sight, one black line every 20 ms.
 void slideOut();
 
@@ -12,3 +14,5 @@ void slideOut();
 void reportStartFailure(const TextBase& program, int error);
 // The same for a response file that could not be created or written whole.
 void reportUnwrittenFile(const char* name);
+
+}  // namespace zolt

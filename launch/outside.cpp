@@ -6,6 +6,8 @@
 #include "platform/programs.h"
 #include "platform/screen.h"
 
+namespace zolt {
+
 namespace {
 void runInterpreter(const char* tail) {
     handBackVectors();
@@ -56,3 +58,5 @@ void idSetup() {
     mouseReset();
     mouseShow();
 }
+
+}  // namespace zolt

@@ -5,9 +5,13 @@
 
 #include "platform/text.h"
 
+namespace zolt {
+
 // An interactive command interpreter; afterwards the current drive and
 // directory are `startDirectory` again, wherever the user went.
 void dosShell(const TextBase& startDirectory);
 void editModemConfig();
 // Also resets the mouse driver, which the setup program may have changed.
 void idSetup();
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 constinit Text<255> pwadLine;
 constinit Text<255> paramLine;
 constinit Text<17> dialString;
@@ -139,3 +141,5 @@ int writeResponseFile(TextFile& file, StartKind start) {
 }
 
 const char* networkDriver() { return onDevice("IPX Network") ? "IPXSETUP.EXE" : "SERSETUP.EXE"; }
+
+}  // namespace zolt

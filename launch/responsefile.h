@@ -6,6 +6,8 @@
 #include "platform/text.h"
 #include "platform/textfile.h"
 
+namespace zolt {
+
 constexpr const char* responseFileName = "ZOLTCMD.TMP";
 constexpr const char* responseFileTail = "@ZOLTCMD.TMP";
 
@@ -26,3 +28,5 @@ int writeResponseFile(TextFile& file, StartKind start);
 
 // The driver that the network start runs for the networking device.
 const char* networkDriver();
+
+}  // namespace zolt

@@ -11,6 +11,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned dialWarningHertz = 1000;
 constexpr unsigned dialWarningMilliseconds = 1000;
@@ -89,3 +91,5 @@ void dialWarning() {
 void networkStart() { start(StartKind::network, Text<15>(networkDriver())); }
 
 void singleStart() { start(StartKind::single, gameExe); }
+
+}  // namespace zolt

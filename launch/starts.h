@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The two starts: the network driver ("Start Game") or the game itself
 // ("Start Single") with "@ZOLTCMD.TMP", and the main screen back afterwards
 // exactly as it was.
@@ -8,3 +11,5 @@ void dialWarning();
 // Both want pwadLine and paramLine built (buildExtraLines) first.
 void networkStart();
 void singleStart();
+
+}  // namespace zolt

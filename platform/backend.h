@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // What each backend (simulated machine, Unix terminal, DOS) provides below the
 // portable platform code, beside the services of mouse.h, sound.h, dos.h,
 // files.h and the DAC access of palette.h. The core never calls these.
@@ -15,3 +18,5 @@ bool backendBreakPressed();
 // Told before the 64 steps of a fade, so that a backend can show it its way.
 enum class Fade { in, out };
 void backendFadeStarts(Fade direction);
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "platform/dos.h"
 #include "platform/screen.h"
 
+namespace zolt {
+
 namespace {
 bool breakChecking = true;
 }
@@ -17,3 +19,5 @@ void checkBreak() {
     writeLineBreak();
     exitProgram(255);
 }
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The 16 text colours by number; backgrounds use only 0-7.
 
 constexpr int black = 0;
@@ -20,3 +23,5 @@ constexpr int white = 15;
 
 // A text colour above 15 blinks in its low four bits.
 constexpr int blinking(int color) { return color | 16; }
+
+}  // namespace zolt

@@ -1,5 +1,7 @@
 #include "platform/cp437.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned short glyphs[256] = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,  // 00
@@ -81,3 +83,5 @@ int cp437ToUtf8(unsigned char code, char* out) {
     out[2] = static_cast<char>(0x80 | (point & 0x3F));
     return 3;
 }
+
+}  // namespace zolt

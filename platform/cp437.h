@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // Code page 437 and Unicode. Every byte has a glyph: 00h is shown as a blank,
 // 01h-1Fh and 7Fh as the symbols the PC shows for them.
 
@@ -11,3 +14,5 @@ int cp437ToUtf8(unsigned char code, char* out);
 // Decodes the UTF-8 character at `bytes`; answers how many of the `available`
 // bytes it takes, 0 when they are no whole UTF-8 character.
 int decodeUtf8(const char* bytes, int available, unsigned long& codePoint);
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // The DOS directory search over every name ("*.*") of the current directory,
 // one entry per call, with the DOS attribute bits.
 
@@ -26,3 +28,5 @@ struct DirectoryEntry {
 int findFirstEntry(unsigned char attributes, DirectoryEntry& entry);
 // The next entry of the search, or dosNoMoreFiles after the last.
 int findNextEntry(DirectoryEntry& entry);
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 struct Date {
     int year, month, day;
 };
@@ -19,3 +21,5 @@ void environmentValue(const char* name, TextBase& value);
 // Makes the drive of the letter (A-Z) current; an error code when there is no
 // such drive.
 int changeDrive(char letter);
+
+}  // namespace zolt

@@ -1,5 +1,7 @@
 #include "platform/endrequest.h"
 
+namespace zolt {
+
 namespace {
 OrderlyEnd namedEnd = nullptr;
 }
@@ -7,3 +9,5 @@ OrderlyEnd namedEnd = nullptr;
 void setOrderlyEnd(OrderlyEnd end) { namedEnd = end; }
 
 OrderlyEnd orderlyEnd() { return namedEnd; }
+
+}  // namespace zolt

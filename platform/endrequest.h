@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The user's request to end the program by other means than the program's
 // own keys: a terminal's interrupt key, or a key pressed while the screen
 // cannot be shown. Until the program names its orderly end, such a request is
@@ -11,3 +14,5 @@ using OrderlyEnd = void (*)();
 void setOrderlyEnd(OrderlyEnd end);
 // nullptr until the program has named it.
 OrderlyEnd orderlyEnd();
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // DOS file handles over names relative to the current directory. Every
 // operation answers a DOS error code: 0 success, 2 file not found, 3 path not
 // found, 4 too many open files, 5 access denied, 29 write fault.
@@ -27,3 +29,5 @@ int fileReplace(const char* from, const char* to);
 // response file hands on: on DOS the name itself; where the host's names are
 // UTF-8, the UTF-8 form of its code page 437 characters.
 void hostFileName(const TextBase& name, TextBase& hostName);
+
+}  // namespace zolt

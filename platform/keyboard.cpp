@@ -2,6 +2,8 @@
 #include "platform/backend.h"
 #include "platform/breakcheck.h"
 
+namespace zolt {
+
 bool keyAvailable() {
     checkBreak();
     return backendKeyAvailable();
@@ -13,3 +15,5 @@ unsigned char readKey() {
     checkBreak();
     return key;
 }
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The BIOS keyboard: an extended key reads as 0, then its scan code.
 
 constexpr unsigned char keyEnter = 13;
@@ -7,3 +10,5 @@ constexpr unsigned char keyBackspace = 8;
 
 bool keyAvailable();
 unsigned char readKey();  // waits for a key
+
+}  // namespace zolt

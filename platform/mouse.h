@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The mouse driver. Cells are 0-based; callers add 1.
 
 // Driver function 0: true when a driver answers. Also hides the pointer and
@@ -13,3 +16,10 @@ bool leftButton();
 bool rightButton();
 // Confines the pointer to the given 0-based cells.
 void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow);
+
+// The pointer's cell, 1-based, as the last readMouseCell saw it: one query of
+// each per pass, so that every test of the pass sees the same cell.
+extern unsigned char mouseCol, mouseRow;
+void readMouseCell();
+
+}  // namespace zolt

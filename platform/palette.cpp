@@ -1,6 +1,8 @@
 #include "platform/palette.h"
 #include "platform/backend.h"
 
+namespace zolt {
+
 namespace {
 DacEntry savedPalette[dacEntries];
 
@@ -41,3 +43,5 @@ void savePalette() {
 
 void fadeIn() { fade(Fade::in); }
 void fadeOut() { fade(Fade::out); }
+
+}  // namespace zolt

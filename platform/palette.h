@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The VGA DAC: 256 entries of red, green and blue components, 0-63 each.
 
 struct DacEntry {
@@ -18,3 +21,5 @@ void savePalette();
 // saved palette (fadeIn) or towards black (fadeOut).
 void fadeIn();
 void fadeOut();
+
+}  // namespace zolt

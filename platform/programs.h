@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // Running other programs. Each one owns the screen, keyboard and mouse until
 // it ends; its exit code is never asked for.
 
@@ -21,3 +23,5 @@ void takeOverVectors();
 
 constexpr int dosNotEnoughMemory = 8;
 constexpr int dosInvalidFormat = 11;
+
+}  // namespace zolt

@@ -2,6 +2,8 @@
 #include "platform/breakcheck.h"
 #include "platform/video.h"
 
+namespace zolt {
+
 Video video;
 
 namespace {
@@ -148,3 +150,5 @@ void restoreScreen() {
         for (int column = 0; column < screenColumns; ++column)
             video.cells[row][column] = savedCells[row][column];
 }
+
+}  // namespace zolt

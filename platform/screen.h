@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // Text-screen operations with a current cursor and current colours, in the
 // manner of the BIOS teletype: writing advances the cursor, wraps at column 80
 // and scrolls the screen up at the bottom row.
@@ -40,3 +42,5 @@ void showCursor();  // cursor shape 0F0Eh
 // screen (0720h in every cell).
 void saveScreen();
 void restoreScreen();
+
+}  // namespace zolt

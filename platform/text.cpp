@@ -1,5 +1,7 @@
 #include "platform/text.h"
 
+namespace zolt {
+
 void TextBase::assign(const char* bytes, int count) {
     if (count > capacity_) count = capacity_;
     for (int i = 0; i < count; ++i) chars_[i] = bytes[i];
@@ -75,3 +77,5 @@ void TextBase::toAsciz(char* buffer) const {
     for (int i = 0; i < length_; ++i) buffer[i] = chars_[i];
     buffer[length_] = 0;
 }
+
+}  // namespace zolt

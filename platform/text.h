@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // Fixed-capacity texts: a length and at most `capacity` code page 437 bytes.
 // Assignment and appending keep the first `capacity` bytes and drop the rest.
 // The operations live once in TextBase; Text<N> only adds the storage.
@@ -59,3 +62,5 @@ public:
 private:
     char storage_[N];
 };
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #include "platform/textfile.h"
 #include "platform/files.h"
 
+namespace zolt {
+
 namespace {
 constexpr char ctrlZ = 0x1A;
 constexpr char cr = 0x0D;
@@ -160,3 +162,5 @@ int replaceTextFile(const char* name, const char* temporaryName, void (*writeLin
     if (result != dosOk) fileDelete(temporaryName);
     return result;
 }
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // Text files of code page 437 lines ended by CR LF. Reading: a line ends at
 // its CR (an LF right after it is skipped) or at a lone LF; Ctrl-Z or the physical end ends the
 // file, after which reads give empty texts and 0.
@@ -38,3 +40,5 @@ void endLine(TextFile& file);
 // failed write never leaves a cut-off file behind: the old one stays as it
 // was and the temporary one is removed. Answers the first error.
 int replaceTextFile(const char* name, const char* temporaryName, void (*writeLines)(TextFile&));
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The text screen as VGA text memory holds it: 25 rows of 80 cells, each a
 // character byte and an attribute byte (background high nibble, foreground low,
 // bit 7 blink). The portable screen code writes here; a backend shows it.
@@ -26,3 +29,5 @@ extern Video video;
 
 // The cell at a 1-based screen position.
 inline Cell& cellAt(int column, int row) { return video.cells[row - 1][column - 1]; }
+
+}  // namespace zolt

@@ -6,6 +6,8 @@
 #include "screens/frame.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr int left = 18;
 constexpr int right = 63;
@@ -65,3 +67,5 @@ void showAboutScreen() {
     mouseWindow(0, 0, 79, 24);
     mouseShow();
 }
+
+}  // namespace zolt

@@ -6,6 +6,8 @@
 #include "settings/config.h"
 #include "settings/logo.h"
 
+namespace zolt {
+
 namespace {
 struct Placed {
     unsigned char column, row;
@@ -127,3 +129,5 @@ void showClosingScreen() {
     fadeIn();
     writeSettings();
 }
+
+}  // namespace zolt

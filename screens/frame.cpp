@@ -7,6 +7,8 @@
 #include "platform/text.h"
 #include "screens/widgets.h"
 
+namespace zolt {
+
 void drawSubScreen() {
     setTextColor(white);
     setBackground(blue);
@@ -53,3 +55,5 @@ void waitForButtonsUp() {
 }
 
 bool escapePressed() { return keyAvailable() && readKey() == keyEscape; }
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // Pieces the full sub-screens share: the blue screen, boxes drawn with the
 // box characters, centred headings, the refusing beep and the Esc test of
 // their loops.
@@ -33,3 +36,5 @@ void beep(unsigned milliseconds);
 void waitForButtonsUp();
 // Reads one key when one is waiting; true when it was Esc.
 bool escapePressed();
+
+}  // namespace zolt

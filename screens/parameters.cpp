@@ -9,6 +9,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr int flagColumn = 17;
 constexpr int textColumn = 20;
@@ -113,3 +115,5 @@ void openParametersScreen() {
     setBackground(red);
     mouseShow();
 }
+
+}  // namespace zolt

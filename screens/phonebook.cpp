@@ -13,6 +13,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr const char* bookName = "ZOLT.NUM";
 // Written first and put in the place of ZOLT.NUM only when complete.
@@ -290,3 +292,5 @@ void openPhonebook() {
     mouseReset();
     mouseShow();
 }
+
+}  // namespace zolt

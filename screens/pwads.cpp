@@ -13,6 +13,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr int maxEntries = 512;
 constexpr int listRows = 10;
@@ -338,3 +340,5 @@ void openPwadScreen() {
     restoreScreen();
     mouseShow();
 }
+
+}  // namespace zolt

@@ -9,6 +9,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr int slots = 6;
 constexpr int firstSlotRow = 10;
@@ -233,3 +235,5 @@ void openSavegameScreen() {
     mouseReset();
     mouseShow();
 }
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include "platform/text.h"
 #include "platform/video.h"
 
+namespace zolt {
+
 namespace {
 constexpr char lowerHalfBlock = static_cast<char>(0xDC);
 constexpr char upperHalfBlock = static_cast<char>(0xDF);
@@ -32,3 +34,5 @@ void drawShadowedButton(int column, int row, const char* label, int shadowBackgr
     gotoXY(column + 1, row + 1);
     writeRepeated(upperHalfBlock, text.length());
 }
+
+}  // namespace zolt

@@ -8,6 +8,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr const char* configName = "ZOLT.CFG";
 // Written first and put in the place of ZOLT.CFG only when every byte is out,
@@ -266,3 +268,5 @@ void writeSettings() {
     if (keepConfigFile) return;
     if (replaceTextFile(configName, temporaryName, writeLines) != dosOk) reportWriteFailure();
 }
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // ZOLT.CFG: a banner, then one line per setting of a 21-character label and
 // the value, CP437 with CR LF line ends.
 
@@ -8,3 +11,5 @@ void readSettings();
 // Replaces ZOLT.CFG with the current settings, unless the reading found it
 // unreadable, and leaves the cursor at column 1, row 24 in light grey.
 void writeSettings();
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #include "settings/defaults.h"
 #include "settings/settings.h"
 
+namespace zolt {
+
 namespace {
 bool isOneOf(const TextBase& value, const char* const* choices) {
     for (; *choices != nullptr; ++choices)
@@ -109,3 +111,5 @@ void applyPage2Rules() {
     keepParameter(settings.noMouse, "-NOMOUSE");
     keepParameter(settings.noJoy, "-NOJOY");
 }
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // The default rules. There is no table of defaults: a value outside its
 // domain is replaced by its default at the moment the main screen draws it,
 // which also repairs values from a damaged or hand-edited settings file.
@@ -15,3 +17,5 @@ void applyNetworkRules();
 // When misc page 1 or 2 is drawn.
 void applyPage1Rules();
 void applyPage2Rules();
+
+}  // namespace zolt

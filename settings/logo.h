@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The short name in block letters of single-line box characters, four lines
 // of 27 columns, and the slogan; shown by ZOLT.CFG's banner and the closing
 // screen alike.
@@ -13,3 +16,5 @@ constexpr const char* zoltLogo[4] = {
 constexpr const char* zoltVersion = "v2.80";
 // tHΣ uLtImÆtΣ MuLtIpLÆYΣR lÆuNcHΣR
 constexpr const char* zoltSlogan = "tH\xE4 uLtIm\x92t\xE4 MuLtIpL\x92Y\xE4R l\x92uNcH\xE4R";
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 constexpr int directoryKept = 67;
 constexpr int nameKept = 8;
@@ -99,3 +101,5 @@ void gatherPwadSlots() {
     }
     pwadNext = static_cast<unsigned>(filled + 1);
 }
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // A PWAD slot's directory and name as one path, the way ZOLT.CFG stores it and
 // the "-FILE" line passes it: the directory, a separator, the name. DOS
 // directories ("C:\DOOM") take "\"; Unix ones ("/home/wads"), which begin
@@ -32,3 +34,5 @@ void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBas
 // Moves the filled slots (those with a name) together from slot 1 on, in
 // their order, empties the others and sets pwadNext past the last filled one.
 void gatherPwadSlots();
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // The one record of all user settings, kept in ZOLT.CFG between runs. Almost
 // every field holds the text the game's command line needs: parameter
 // switches hold their parameter or nothing, check flags hold checkMark or a
@@ -62,3 +64,5 @@ void clearSettings();
 
 // A check flag is on only when it holds checkMark.
 bool isChecked(const TextBase& flag);
+
+}  // namespace zolt

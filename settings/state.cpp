@@ -1,5 +1,6 @@
 #include "settings/state.h"
-#include "platform/mouse.h"
+
+namespace zolt {
 
 constinit Text<11> gameExe;
 constinit Text<255> startDir;
@@ -7,7 +8,6 @@ unsigned pwadNext;
 int valueColor;
 unsigned char clickDelay;
 bool mousePresent;
-unsigned char mouseCol, mouseRow;
 constinit Text<1> pickedDigit;
 int maxPlayers;
 bool keepConfigFile;
@@ -20,7 +20,4 @@ int maxMap() {
     return 0;
 }
 
-void readMouseCell() {
-    mouseCol = static_cast<unsigned char>(pointerColumn() + 1);
-    mouseRow = static_cast<unsigned char>(pointerRow() + 1);
-}
+}  // namespace zolt

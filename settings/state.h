@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/text.h"
 
+namespace zolt {
+
 // Run-time state shared by the whole program and never saved.
 
 extern Text<11> gameExe;     // the detected game, fixed for the run
@@ -9,7 +11,6 @@ extern unsigned pwadNext;    // the next free PWAD slot, 1-11
 extern int valueColor;       // colour of values and typed input
 extern unsigned char clickDelay;  // ms after most selector clicks
 extern bool mousePresent;
-extern unsigned char mouseCol, mouseRow;  // 1-based, read once per pass
 extern Text<1> pickedDigit;  // the digit a click on a digit row chose
 extern int maxPlayers;       // 4, or 8 for HEXEN.EXE
 // ZOLT.CFG is there but could not be read: the end leaves it as it is
@@ -23,6 +24,4 @@ constexpr int doom2MapCount = 32;
 constexpr int hexenMapCount = 31;
 int maxMap();
 
-// Sets mouseCol and mouseRow from the driver: one query of each per pass, so
-// that every test of the pass sees the same cell.
-void readMouseCell();
+}  // namespace zolt

@@ -5,6 +5,8 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 
+namespace zolt {
+
 namespace {
 constexpr int greetingMonth = 5;
 constexpr int greetingDay = 3;
@@ -57,3 +59,5 @@ void greetOnTheDay() {
     readLineUntilEnter();
     setTextColor(lightGrey);
 }
+
+}  // namespace zolt

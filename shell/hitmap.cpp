@@ -12,6 +12,7 @@
 #include "editors/turbotimer.h"
 #include "editors/vfx.h"
 #include "launch/outside.h"
+#include "platform/mouse.h"
 #include "screens/about.h"
 #include "screens/parameters.h"
 #include "screens/phonebook.h"
@@ -19,6 +20,8 @@
 #include "screens/savegames.h"
 #include "shell/launchbuttons.h"
 #include "shell/miscpage.h"
+
+namespace zolt {
 
 namespace {
 constexpr Buttons L = Buttons::left;
@@ -109,3 +112,5 @@ constexpr HitRegion hitMap[] = {
 
 constexpr int hitRegions = sizeof hitMap / sizeof hitMap[0];
 static_assert(hitRegions == 54);
+
+}  // namespace zolt

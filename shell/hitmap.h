@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The click regions of the main screen, tested in table order against the
 // mouse cell of one loop pass; every region that matches acts.
 
@@ -38,3 +41,5 @@ struct HitRegion {
 
 extern const HitRegion hitMap[];
 extern const int hitRegions;
+
+}  // namespace zolt

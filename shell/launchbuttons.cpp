@@ -5,6 +5,8 @@
 #include "platform/mouse.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 void startGameButton() {
     dialWarning();
     buildExtraLines();
@@ -21,3 +23,5 @@ void startSingleButton() {
 }
 
 void dosShellButton() { dosShell(startDir); }
+
+}  // namespace zolt

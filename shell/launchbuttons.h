@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The main loop's actions for the buttons that start a program.
 
 // The dial warning, the extra lines and the network start; then the mouse
@@ -8,3 +11,5 @@ void startGameButton();
 void startSingleButton();
 // The DOS shell, back to the directory the program started in.
 void dosShellButton();
+
+}  // namespace zolt

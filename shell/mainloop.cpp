@@ -6,6 +6,8 @@
 #include "settings/state.h"
 #include "shell/hitmap.h"
 
+namespace zolt {
+
 namespace {
 bool conditionHolds(Only only) {
     switch (only) {
@@ -82,3 +84,5 @@ void runMainLoop() {
         if (keyAvailable() && readKey() == keyEscape) return;
     }
 }
+
+}  // namespace zolt

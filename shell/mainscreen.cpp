@@ -12,6 +12,8 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 
+namespace zolt {
+
 namespace {
 // The double-line frame of the option area, rows 3-20: each row is its three
 // upright pieces and what fills the two halves between them.
@@ -344,3 +346,5 @@ void drawMiscValues(int page) {
         writeChar(*box.setting == box.on ? checkMark : ' ');
     }
 }
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The main screen: drawn whole once at start-up; afterwards the editors and
 // the page switch redraw their own parts.
 
@@ -12,3 +15,5 @@ void drawMainValues();
 void drawMiscLabels(int page);
 // The values and check marks of misc page 1 or 2, in the current colours.
 void drawMiscValues(int page);
+
+}  // namespace zolt

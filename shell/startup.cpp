@@ -18,6 +18,8 @@
 #include "settings/state.h"
 #include "shell/zolt.h"
 
+namespace zolt {
+
 namespace {
 // In the order of the probe: the first one present is the game.
 constexpr const char* gameExecutables[] = {"DOOM.EXE", "DOOM2.EXE", "HEXEN.EXE", "HERETIC.EXE"};
@@ -138,3 +140,5 @@ void zoltMain() {
     runMainLoop();
     endNormally();
 }
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 const std::string openScreen = "click left 45 24\n";
 }  // namespace

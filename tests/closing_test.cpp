@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 struct ClosingScreen : ::testing::Test {
     GameDirectory dir{"DOOM.EXE"};

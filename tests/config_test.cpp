@@ -20,6 +20,8 @@
 #include <vector>
 #include <unistd.h>
 
+using namespace zolt;
+
 namespace {
 namespace fs = std::filesystem;
 using Fields = std::map<std::string, std::string>;

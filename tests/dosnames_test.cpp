@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace zolt;
+
 namespace fs = std::filesystem;
 
 TEST(DosNames, AreMatchedWhateverTheirCase) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 struct EntryCase {
     const char* game;

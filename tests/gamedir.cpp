@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+using namespace zolt;
+
 namespace fs = std::filesystem;
 
 GameDirectory::GameDirectory(std::initializer_list<const char*> files) {

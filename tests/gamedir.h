@@ -27,7 +27,7 @@ public:
     const std::string& output() const { return output_; }
     // The screen as it was when the event line was printed for the n-th time
     // (from 1); null when it was not printed that often.
-    const Video* screenAt(const std::string& event, int occurrence = 1) const;
+    const zolt::Video* screenAt(const std::string& event, int occurrence = 1) const;
     // How many hides of the mouse pointer were still to be undone then
     // (0: visible); -1 when the event was not printed that often.
     int pointerHideLevelAt(const std::string& event, int occurrence = 1) const;
@@ -44,7 +44,7 @@ private:
     std::string output_;
     struct Seen {
         std::string event;
-        Video screen;
+        zolt::Video screen;
         int pointerHideLevel;
     };
     const Seen* seen(const std::string& event, int occurrence) const;
@@ -59,10 +59,10 @@ void writeFileBytes(const std::filesystem::path& path, const std::string& bytes)
 // The characters of a screen row from `column` on, `count` cells, as UTF-8,
 // of the screen now or of a screen seen before.
 std::string screenText(int column, int row, int count);
-std::string screenText(const Video& screen, int column, int row, int count);
+std::string screenText(const zolt::Video& screen, int column, int row, int count);
 // The attribute of a cell: background high nibble, foreground low.
-inline unsigned char attributeAt(int column, int row) { return cellAt(column, row).attribute; }
-inline unsigned char characterAt(int column, int row) { return cellAt(column, row).character; }
+inline unsigned char attributeAt(int column, int row) { return zolt::cellAt(column, row).attribute; }
+inline unsigned char characterAt(int column, int row) { return zolt::cellAt(column, row).character; }
 // The attribute for a foreground on a background.
 constexpr unsigned char colors(int foreground, int background) {
     return static_cast<unsigned char>((background << 4) | foreground);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 int countOf(const std::string& output, const std::string& line) {
     int count = 0;

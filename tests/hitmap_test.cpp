@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 using Events = std::vector<std::string>;
 

@@ -18,6 +18,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace zolt;
+
 namespace {
 namespace fs = std::filesystem;
 

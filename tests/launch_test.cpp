@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 using Events = std::vector<std::string>;
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 constexpr int nameWidth = 27;
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 // The event lines after the main screen has faded in, up to the end.
 std::vector<std::string> loopEvents(const std::string& output) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 const char* const games[] = {"DOOM.EXE", "DOOM2.EXE", "HERETIC.EXE", "HEXEN.EXE"};
 

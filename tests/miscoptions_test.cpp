@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 const std::string mark = "√";
 const std::string on = "\xFB";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 std::string clicks(int column, int row, int times) {
     std::string script;

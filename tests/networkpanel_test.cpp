@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 std::string blanks(int count) { return repeated(" ", count); }
 

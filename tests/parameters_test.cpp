@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 const std::string openScreen = "click left 25 24\n";
 std::string editRow(int row) { return "click right 30 " + std::to_string(row) + "\n"; }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace zolt;
+
 namespace fs = std::filesystem;
 
 namespace {

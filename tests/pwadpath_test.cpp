@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 std::string str(const TextBase& text) { return std::string(text.data(), text.length()); }
 }  // namespace

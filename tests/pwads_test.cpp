@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+using namespace zolt;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 struct Case {
     const char* name;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+using namespace zolt;
+
 namespace fs = std::filesystem;
 
 namespace {

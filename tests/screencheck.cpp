@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 int cellsIn(const std::string& utf8) {
     int count = 0;

@@ -41,4 +41,4 @@ constexpr unsigned char yellowOnBlue = colors(14, 1);
 constexpr unsigned char cyanOnBlue = colors(11, 1);
 
 // Whether two screens hold the same characters and attributes in every cell.
-bool sameCells(const Video& a, const Video& b);
+bool sameCells(const zolt::Video& a, const zolt::Video& b);

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+using namespace zolt;
+
 namespace {
 std::string scenario(const std::string& name) {
     std::ifstream file(std::string(ZOLT_SCENARIOS) + "/" + name, std::ios::binary);

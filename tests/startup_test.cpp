@@ -7,6 +7,8 @@
 #include <sstream>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 std::vector<std::string> lines(const std::string& text, const std::string& end = "\n") {
     std::vector<std::string> result;

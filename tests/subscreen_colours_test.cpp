@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 TEST(SubScreenColours, AfterLeavingTheMainScreenDrawsWhiteOnRed) {
     const struct {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 struct TerminalCase {
     const char* term;  // nullptr: TERM not set

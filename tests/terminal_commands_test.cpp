@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 TEST(InterpreterTails, AreUnderstoodWordByWord) {
     using Kind = InterpretedCommand::Kind;
     struct Case {

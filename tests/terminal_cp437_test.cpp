@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 std::string utf8Of(unsigned char code) {
     char bytes[3];

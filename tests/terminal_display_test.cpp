@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 struct ModelCell {
     unsigned long glyph = ' ';

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 struct Piece {
     std::string bytes;

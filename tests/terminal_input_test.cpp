@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 // The events of a byte string, a lone Esc at its end taken as the key.
 std::vector<InputEvent> parse(const std::string& bytes, const char* terminal = "xterm-256color",

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zolt;
+
 namespace {
 MouseReport press(int column, int row, int button = 0) {
     return MouseReport{MouseReport::press, button, column, row};

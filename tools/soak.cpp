@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 namespace fs = std::filesystem;
 

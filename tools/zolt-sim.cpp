@@ -6,6 +6,8 @@
 #include <iostream>
 #include <sstream>
 
+using namespace zolt;
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: zolt-sim SCRIPT\n";

@@ -3,6 +3,8 @@
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
 
+namespace zolt {
+
 namespace {
 constexpr int invalidDrive = 15;
 
@@ -55,3 +57,5 @@ int changeDirectory(const TextBase& path) {
     Registers r{0x3B00, 0, 0, static_cast<unsigned short>(reinterpret_cast<unsigned long>(asciz)), 0, 0};
     return callDos(r) ? r.ax : dosOk;
 }
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include "platform/dirsearch.h"
 #include "platform/dos/realmode.h"
 
+namespace zolt {
+
 namespace {
 struct [[gnu::packed]] DiskTransferArea {
     unsigned char searchState[21];
@@ -46,3 +48,5 @@ int findNextEntry(DirectoryEntry& entry) {
     bool failed = callDos(r);
     return answer(failed, r, entry);
 }
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "platform/dos.h"
 #include "platform/dos/realmode.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned short pspEnvironment = 0x2C;
 constexpr unsigned short pspTailLength = 0x80;
@@ -48,3 +50,5 @@ void environmentValue(const char* name, TextBase& value) {
         ++offset;
     }
 }
+
+}  // namespace zolt

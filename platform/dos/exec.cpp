@@ -2,6 +2,8 @@
 #include "platform/dos/realmode.h"
 #include "platform/dos/swap.h"
 
+namespace zolt {
+
 namespace {
 constexpr int maximumTail = 126;
 
@@ -54,3 +56,5 @@ int lastExitCode() {
     callDos(r);
     return r.ax & 0xFF;
 }
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // Starting a program through DOS. The program's block has been shrunk to what
 // it uses at start-up, so the started program gets the rest of conventional
 // memory; it sees this program's environment.
@@ -15,3 +18,5 @@ int lastExitCode();
 unsigned programsStarted();
 // Whether the program that ran last ran with the image swapped out.
 bool lastRunSwappedOut();
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
 
+namespace zolt {
+
 namespace {
 unsigned short nearAddress(const void* pointer) {
     return static_cast<unsigned short>(reinterpret_cast<unsigned long>(pointer));
@@ -65,3 +67,5 @@ int fileReplace(const char* from, const char* to) {
 }
 
 void hostFileName(const TextBase& name, TextBase& hostName) { hostName.assign(name); }
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include "platform/dos/input.h"
 #include "platform/dos/realmode.h"
 
+namespace zolt {
+
 namespace {
 bool scanCodeWaiting = false;
 unsigned char waitingScanCode;
@@ -49,3 +51,5 @@ void backendFlushKeys() {
     scanCodeWaiting = false;
     while (biosKeyWaiting()) biosReadKey();
 }
+
+}  // namespace zolt

@@ -9,6 +9,8 @@
 #include "platform/backend.h"
 #include "shell/zolt.h"
 
+namespace zolt {
+
 extern "C" [[noreturn]] void dosMain() {
     shrinkMemoryBlock();
     startSwapping();
@@ -24,3 +26,5 @@ void exitProgram(int code) {
     asm volatile("int $0x21" : : "a"(static_cast<unsigned short>(0x4C00 | (code & 0xFF))));
     __builtin_unreachable();
 }
+
+}  // namespace zolt

@@ -1,6 +1,8 @@
 #include "platform/dos/memory.h"
 #include "platform/dos/realmode.h"
 
+namespace zolt {
+
 extern "C" char dataParagraphs[];  // a linker symbol: its address is its value
 
 unsigned short programParagraphs() {
@@ -18,3 +20,5 @@ void shrinkMemoryBlock() {
                  : "r"(psp)
                  : "memory", "cc");
 }
+
+}  // namespace zolt

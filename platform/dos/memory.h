@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The program's own memory block: the PSP, the code, and the data segment
 // with its bss and stack. Nothing else is allocated.
 
@@ -7,3 +10,5 @@
 void shrinkMemoryBlock();
 // Paragraphs from the PSP to the end of the stack.
 unsigned short programParagraphs();
+
+}  // namespace zolt

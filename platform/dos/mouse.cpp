@@ -5,6 +5,8 @@
 #include "platform/dos/realmode.h"
 #include "platform/mouse.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned char iretOpcode = 0xCF;
 bool driverAnswers = false;
@@ -59,3 +61,5 @@ void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
     callDriver(7, pixels(minColumn), pixels(maxColumn));
     callDriver(8, pixels(minRow), pixels(maxRow));
 }
+
+}  // namespace zolt

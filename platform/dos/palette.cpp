@@ -5,6 +5,8 @@
 #include "platform/dos/waits.h"
 #include "platform/palette.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned short dacReadIndex = 0x3C7;
 constexpr unsigned short dacWriteIndex = 0x3C8;
@@ -41,3 +43,5 @@ void waitRetrace() {
 
 // The DAC itself shows every step of a fade.
 void backendFadeStarts(Fade) {}
+
+}  // namespace zolt

@@ -8,6 +8,8 @@
 #include "platform/dos/vectors.h"
 #include "platform/files.h"
 
+namespace zolt {
+
 namespace {
 // The game and the network drivers run with ZOLT swapped out; programs of
 // the interpreter may stay resident (VRMOUSE.COM, a TSR loaded in the DOS
@@ -41,3 +43,5 @@ int runCommandInterpreter(const TextBase& tail) {
     if (interpreter.isEmpty()) return dosFileNotFound;
     return run(interpreter, tail, false);
 }
+
+}  // namespace zolt

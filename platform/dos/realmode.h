@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // The machine below the DOS backend: software interrupts with their
 // registers, memory outside the data segment through FS, and I/O ports.
 // FS is free for this: the compiler never uses it, and DS = ES = SS always
@@ -75,3 +78,5 @@ inline void enableInterrupts() { asm volatile("sti" ::: "memory"); }
 
 // The program's PSP, kept by the start-up code.
 extern "C" unsigned short pspSegment;
+
+}  // namespace zolt

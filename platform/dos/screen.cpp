@@ -7,6 +7,8 @@
 #include "platform/mouse.h"
 #include "platform/video.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned short textSegment = 0xB800;
 constexpr unsigned short biosSegment = 0x40;
@@ -88,3 +90,5 @@ void presentScreen() {
         shownShape = video.cursorShape;
     }
 }
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include "platform/dos/timing.h"
 #include "platform/sound.h"
 
+namespace zolt {
+
 namespace {
 unsigned short divisorFor(unsigned hertz) {
     if (hertz <= timerHertz / 0xFFFF) return 0xFFFF;
@@ -19,3 +21,5 @@ void tone(unsigned hertz, unsigned milliseconds) {
     waitChannel2(Channel2Mode::squareWave, divisor, milliseconds);
     setSpeakerBits(false, false);
 }
+
+}  // namespace zolt

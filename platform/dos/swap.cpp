@@ -2,6 +2,8 @@
 #include "platform/dos/memory.h"
 #include "platform/dos/realmode.h"
 
+namespace zolt {
+
 extern "C" char swapBytes[];  // linker symbols: their addresses are their values
 extern "C" void swapSetUp(unsigned long entry, unsigned handle, unsigned paragraphs, unsigned psp);
 extern "C" unsigned long xmsFunction(unsigned long entry, unsigned ax, unsigned dx);
@@ -56,3 +58,5 @@ int executeSwapped(const char* path, void* parameterBlock) {
     if (!swapping) return -1;
     return swapExecute(path, parameterBlock);
 }
+
+}  // namespace zolt

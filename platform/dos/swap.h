@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // Swapping ZOLT's image out while a program runs (swap.s), to XMS or, without
 // an XMS block, to the swap file ZOLTSWAP.TMP in the current directory, so
 // that it keeps only its resident part and its PSP in conventional memory.
@@ -13,3 +16,5 @@ void stopSwapping();
 // could not be created or written whole). When the image cannot come back,
 // ZOLT says so and ends with exit code 255.
 int executeSwapped(const char* path, void* parameterBlock);
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include "platform/dos/waits.h"
 #include "platform/sound.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned short timerData2 = 0x42;
 constexpr unsigned short timerCommand = 0x43;
@@ -68,3 +70,5 @@ void pause(unsigned milliseconds) {
     waitChannel2(Channel2Mode::rateGenerator, 0, milliseconds);
     setSpeakerBits(false, false);
 }
+
+}  // namespace zolt

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace zolt {
+
 // Every wait of the program is timed by the timer's channel 2, which counts
 // at 1193182 Hz; the speaker is its output. Polling its counter gives waits
 // right to a fraction of a millisecond without touching channel 0, the BIOS
@@ -14,3 +17,5 @@ void startChannel2(Channel2Mode mode, unsigned short reload);
 void waitChannel2(Channel2Mode mode, unsigned short reload, unsigned milliseconds);
 // The speaker's gate and data bits of port 61h.
 void setSpeakerBits(bool gate, bool data);
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include "platform/programs.h"
 #include "platform/dos/realmode.h"
 
+namespace zolt {
+
 extern "C" void breakHandler();
 extern "C" void ctrlCHandler();
 extern "C" void criticalErrorHandler();
@@ -55,3 +57,5 @@ void handBackVectors() {
 }
 
 bool vectorsTakenOver() { return installed; }
+
+}  // namespace zolt

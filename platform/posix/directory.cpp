@@ -10,6 +10,8 @@
 #include <string>
 #include <unistd.h>
 
+namespace zolt {
+
 void currentDirectory(TextBase& directory) {
     char buffer[4096];
     std::string dos = cp437FromUtf8(getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/");
@@ -49,3 +51,5 @@ int changeDrive(char letter) {
     if (std::toupper(static_cast<unsigned char>(letter)) != 'C') return invalidDrive;
     return chdir("/") == 0 ? dosOk : dosErrorFor(errno, "/");
 }
+
+}  // namespace zolt

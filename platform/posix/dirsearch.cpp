@@ -14,6 +14,8 @@
 #include <unistd.h>
 #include <vector>
 
+namespace zolt {
+
 namespace {
 struct Found {
     std::string name;  // code page 437
@@ -100,3 +102,5 @@ int findFirstEntry(unsigned char attributes, DirectoryEntry& entry) {
 }
 
 int findNextEntry(DirectoryEntry& entry) { return report(entry); }
+
+}  // namespace zolt

@@ -7,6 +7,8 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+namespace zolt {
+
 namespace {
 bool exists(const std::string& path) {
     struct stat info;
@@ -110,3 +112,5 @@ int dosErrorFor(int error, const std::string& path) {
     default: return dosAccessDenied;
     }
 }
+
+}  // namespace zolt

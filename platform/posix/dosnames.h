@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+namespace zolt {
+
 // DOS names on a Unix file system: "\" separates directories, a leading
 // drive letter and colon stand for the root, and every component is matched
 // case-insensitively against what is there, as DOS would match it. DOS names
@@ -20,3 +22,5 @@ bool isHostDirectory(const std::string& path);
 // The DOS error code for an errno value met on `path`: a missing file in a
 // missing directory is "path not found", as on DOS.
 int dosErrorFor(int error, const std::string& path);
+
+}  // namespace zolt

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 int lastError(const std::string& path = "") { return dosErrorFor(errno, path); }
 
@@ -168,3 +170,5 @@ void hostFileName(const TextBase& name, TextBase& hostName) {
     std::string host = utf8FromCp437(std::string(name.data(), name.length()));
     hostName.assign(host.data(), static_cast<int>(host.size()));
 }
+
+}  // namespace zolt

@@ -9,6 +9,8 @@
 #include <cctype>
 #include <string>
 
+namespace zolt {
+
 void presentScreen() {}
 
 bool backendKeyAvailable() {
@@ -102,3 +104,5 @@ void environmentValue(const char* name, TextBase& value) {
 }
 
 void exitProgram(int code) { throw ProgramExit{code}; }
+
+}  // namespace zolt

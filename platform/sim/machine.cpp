@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace zolt {
+
 namespace {
 SimMachine* attached = nullptr;
 
@@ -183,3 +185,5 @@ void SimMachine::showRemaining() {
         if (command.kind == ScriptCommand::show) printScreen();
     pending_.clear();
 }
+
+}  // namespace zolt

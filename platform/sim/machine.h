@@ -12,6 +12,8 @@
 #include <ostream>
 #include <string>
 
+namespace zolt {
+
 // Thrown by the machine to take the program off it: at its exit, or when it
 // waits for input after the script has ended.
 struct ProgramExit {
@@ -94,3 +96,5 @@ private:
 // The machine the sim backend works on while a scenario runs.
 SimMachine& machine();
 void attachMachine(SimMachine* machine);
+
+}  // namespace zolt

@@ -15,6 +15,8 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+namespace zolt {
+
 namespace {
 constexpr int programLimit = 79;
 constexpr int tailLimit = 126;
@@ -95,3 +97,5 @@ int runCommandInterpreter(const TextBase& tail) {
 
 void handBackVectors() {}
 void takeOverVectors() {}
+
+}  // namespace zolt

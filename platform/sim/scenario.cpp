@@ -3,6 +3,8 @@
 #include "platform/sim/machine.h"
 #include "shell/zolt.h"
 
+namespace zolt {
+
 int runScenario(const std::string& source, std::ostream& events, EventObserver observer,
                 EventObserver trace) {
     Script script;
@@ -29,3 +31,5 @@ int runScenario(const std::string& source, std::ostream& events, EventObserver o
     attachMachine(nullptr);
     return code;
 }
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+namespace zolt {
+
 // Runs the program on the simulated machine in the current directory, driven
 // by the script, printing the machine's events to `events`. Answers the
 // program's exit code, or 124 when the script ended while it still ran (then
@@ -13,3 +15,5 @@
 // trace, when given, of what the machine traces and never prints.
 int runScenario(const std::string& script, std::ostream& events,
                 EventObserver observer = nullptr, EventObserver trace = nullptr);
+
+}  // namespace zolt

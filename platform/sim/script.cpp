@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+namespace zolt {
+
 namespace {
 struct NamedKey {
     const char* name;
@@ -157,3 +159,5 @@ bool parseScript(const std::string& source, Script& script, std::string& error) 
     }
     return true;
 }
+
+}  // namespace zolt

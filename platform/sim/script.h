@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+namespace zolt {
+
 // A scenario script: one command per line. Set-up commands (date, arg,
 // mouse off, env, program) describe the machine before the program starts; the
 // others are input and observation, applied in order as the program reads input.
@@ -38,3 +40,5 @@ struct Script {
 
 // Parses a whole script; false with a message naming the line on an error.
 bool parseScript(const std::string& source, Script& script, std::string& error);
+
+}  // namespace zolt

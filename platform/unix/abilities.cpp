@@ -7,6 +7,8 @@ extern "C" {
 #include <unibilium.h>
 }
 
+namespace zolt {
+
 namespace {
 // The string without its padding ("$<5>"), which only slow terminals needed.
 std::string text(const unibi_term* entry, unibi_string which) {
@@ -67,3 +69,5 @@ bool readAbilities(const char* terminal, bool utf8, TerminalAbilities& abilities
     unibi_destroy(entry);
     return true;
 }
+
+}  // namespace zolt

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zolt {
+
 struct TerminalAbilities {
     Glyphs glyphs;
     // Sent once at the start where the terminal needs it to use its
@@ -24,3 +26,5 @@ bool localeIsUtf8();
 // cursor or show 8 colours: the screen cannot be shown there.
 bool readAbilities(const char* terminal, bool utf8, TerminalAbilities& abilities,
                    std::string& problem);
+
+}  // namespace zolt

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 int dosErrorOf(int error) {
     switch (error) {
@@ -131,3 +133,5 @@ bool programFound(const std::string& name) {
         at = end + 1;
     }
 }
+
+}  // namespace zolt

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zolt {
+
 struct ChildStart {
     std::string program;             // a path, or a name looked for in PATH
     bool searchPath = false;
@@ -23,3 +25,5 @@ int runChild(const ChildStart& start);
 // Whether a program of that name is in PATH (or, with a "/", at that path)
 // and may be run.
 bool programFound(const std::string& name);
+
+}  // namespace zolt

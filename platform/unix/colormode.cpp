@@ -6,6 +6,8 @@
 #include <cstring>
 #include <strings.h>
 
+namespace zolt {
+
 namespace {
 // Terminals answer in order, so the answer to the device attributes query
 // (DA1, which every terminal answers) says that a palette answer will not come.
@@ -59,3 +61,5 @@ ColorMode detectedColorMode(bool linuxConsole) {
     if (named("COLORTERM", "truecolor") || named("COLORTERM", "24bit")) return ColorMode::trueColor;
     return ColorMode::basic;
 }
+
+}  // namespace zolt

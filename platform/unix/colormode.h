@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace zolt {
+
 // The colour mode ZOLT_COLORS asks for ("palette", "truecolor" or "basic",
 // in any case). False when it is not set; false with `problem` set when it
 // is set to something else.
@@ -13,3 +15,5 @@ bool requestedColorMode(ColorMode& mode, std::string& problem);
 // has its own palette sequence), else 24-bit colours when COLORTERM says it
 // takes them, else basic. Asks the terminal: it must be started.
 ColorMode detectedColorMode(bool linuxConsole);
+
+}  // namespace zolt

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+namespace zolt {
+
 namespace {
 bool named(const std::string& word, const char* name) { return strcasecmp(word.c_str(), name) == 0; }
 
@@ -84,3 +86,5 @@ bool promptByPs1(const std::string& shellPath) {
     std::string name = shellPath.substr(shellPath.find_last_of('/') + 1);
     return name != "zsh" && name != "fish";
 }
+
+}  // namespace zolt

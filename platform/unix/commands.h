@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace zolt {
+
 struct InterpretedCommand {
     enum Kind {
         nothing,   // not a command this interpreter knows
@@ -31,3 +33,5 @@ std::string shellPrompt(const std::string& dosPrompt);
 // The shell's prompt is set through PS1 unless it is zsh or fish, whose
 // prompts work otherwise and are left as the user has them.
 bool promptByPs1(const std::string& shellPath);
+
+}  // namespace zolt

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace zolt {
+
 namespace {
 // Sequences are ECMA-48 / xterm: CUP "CSI row;col H", CUF "CSI n C", SGR
 // "CSI ... m" with 30-37/90-97 and 40-47 for indexed and 38;2 and 48;2 for
@@ -225,3 +227,5 @@ void appendScreenRows(const Video& video, const ColorLooks& looks, const Glyphs&
         out += "\x1b[0m\r\n";
     }
 }
+
+}  // namespace zolt

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace zolt {
+
 // How the terminal's palette is set: xterm's OSC 4, or the Linux console's
 // own sequence.
 enum class PaletteForm { xterm, linuxConsole };
@@ -81,3 +83,5 @@ bool showsOnlyBackground(unsigned char character);
 // CR LF.
 void appendScreenRows(const Video& video, const ColorLooks& looks, const Glyphs& glyphs, int rows,
                       std::string& out);
+
+}  // namespace zolt

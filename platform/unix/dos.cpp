@@ -11,6 +11,8 @@
 
 extern char** environ;
 
+namespace zolt {
+
 namespace {
 std::string argument;
 
@@ -51,3 +53,5 @@ void exitProgram(int code) {
     endScreen();
     std::exit(code);
 }
+
+}  // namespace zolt

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <strings.h>
 
+namespace zolt {
+
 namespace {
 bool hasControl(const std::string& text) {
     for (unsigned char c : text)
@@ -35,3 +37,5 @@ bool dosboxArguments(const std::string& directory, const std::string& dosName,
     arguments = {"-noconsole", "-c", "mount c \"" + directory + "\"", "-c", "c:", "-c", command, "-c", "exit"};
     return true;
 }
+
+}  // namespace zolt

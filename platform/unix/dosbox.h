@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace zolt {
+
 // A DOS executable: its file begins with "MZ", or its name ends in ".COM"
 // and it is no Unix program (a "#!" script or an ELF file).
 bool isDosProgram(const std::string& path);
@@ -14,3 +16,5 @@ bool isDosProgram(const std::string& path);
 // a tail with a control character or one of the redirections "<", ">", "|".
 bool dosboxArguments(const std::string& directory, const std::string& dosName,
                      const std::string& tail, std::vector<std::string>& arguments);
+
+}  // namespace zolt

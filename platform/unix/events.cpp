@@ -12,6 +12,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 // How long a poll with nothing to take waits while a button is held: its
 // action repeats after each pause.
@@ -161,3 +163,5 @@ void pollInput() {
     if (!events.keys.empty() || events.mouse.hasPending()) return;
     takeInput(events.mouse.anyDown() ? heldWaitMilliseconds : -1);
 }
+
+}  // namespace zolt

@@ -6,6 +6,8 @@
 
 #include <deque>
 
+namespace zolt {
+
 struct TerminalEvents {
     std::deque<unsigned char> keys;
     MouseState mouse;
@@ -33,3 +35,5 @@ void waitUntil(long long deadline);
 // when nothing has, sleeps until input comes, so that a polling loop costs
 // nothing; with a button held, only a moment, for its repeats.
 void pollInput();
+
+}  // namespace zolt

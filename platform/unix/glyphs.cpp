@@ -1,6 +1,8 @@
 #include "platform/unix/glyphs.h"
 #include "platform/cp437.h"
 
+namespace zolt {
+
 namespace {
 // The ASCII stand-in of every code page 437 character.
 constexpr char standIn[] =
@@ -77,3 +79,5 @@ void appendGlyph(const Glyphs& glyphs, const Glyph& glyph, bool& inAlternate, st
     }
     out.append(glyph.bytes, static_cast<size_t>(glyph.size));
 }
+
+}  // namespace zolt

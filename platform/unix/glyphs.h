@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zolt {
+
 struct Glyphs {
     bool utf8 = true;
     // The terminal's switch into and out of its alternate character set
@@ -30,3 +32,5 @@ Glyph glyphOf(const Glyphs& glyphs, unsigned char character);
 // Appends the glyph, switching the terminal's character set where needed;
 // `inAlternate` is the terminal's state before and after.
 void appendGlyph(const Glyphs& glyphs, const Glyph& glyph, bool& inAlternate, std::string& out);
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <termkey.h>
 
+namespace zolt {
+
 namespace {
 constexpr unsigned char extended = 0;
 
@@ -212,3 +214,5 @@ bool InputParser::forceNext(InputEvent& event) {
         if (translate(termkey_, utf8_, key, event)) return true;
     return false;
 }
+
+}  // namespace zolt

@@ -7,6 +7,10 @@
 
 #include <cstddef>
 
+struct TermKey;  // libtermkey's
+
+namespace zolt {
+
 struct MouseReport {
     enum Action { press, drag, release } action;
     // 0 left, 1 right; -1 for a release that names no button (all of them).
@@ -28,7 +32,6 @@ struct InputEvent {
     MouseReport report;
 };
 
-struct TermKey;
 
 class InputParser {
 public:
@@ -59,3 +62,5 @@ private:
     bool utf8_;
     SequenceFilter filter_;
 };
+
+}  // namespace zolt

@@ -2,6 +2,8 @@
 #include "platform/backend.h"
 #include "platform/unix/events.h"
 
+namespace zolt {
+
 namespace {
 // Ctrl-Break is noticed at screen operations, which come in thousands while
 // a screen is drawn: the terminal is looked at only now and then.
@@ -37,3 +39,5 @@ bool backendBreakPressed() {
     terminalEvents().breakPressed = false;
     return pressed;
 }
+
+}  // namespace zolt

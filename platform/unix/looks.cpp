@@ -1,5 +1,7 @@
 #include "platform/unix/looks.h"
 
+namespace zolt {
+
 namespace {
 // The attribute controller's palette registers as text mode sets them.
 constexpr unsigned char textColorDacIndex[16] = {0, 1, 2, 3, 4, 5, 20, 7,
@@ -47,3 +49,5 @@ Look lookOf(const ColorLooks& looks, unsigned char attribute) {
     return Look{looks.text[attribute & 0x0F], looks.text[(attribute >> 4) & 0x07],
                 (attribute & 0x80) != 0};
 }
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 
 #include "platform/palette.h"
 
+namespace zolt {
+
 // How colours reach the terminal: the 16 indexed colours with the terminal's
 // palette set to the DAC (OSC 4); 24-bit colours computed from the DAC; or
 // the 16 indexed colours as the terminal has them, a fade showing at once.
@@ -43,3 +45,5 @@ struct ColorLooks {
 };
 ColorLooks colorLooks(ColorMode mode, const DacEntry* dac);
 Look lookOf(const ColorLooks& looks, unsigned char attribute);
+
+}  // namespace zolt

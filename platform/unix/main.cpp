@@ -13,11 +13,17 @@
 #include <cstdlib>
 #include <string>
 
+namespace zolt {
+
 namespace {
 // What cannot be shown on the screen is said on standard error, before the
 // terminal is taken: it stays on the normal screen above what the end leaves.
 void say(const std::string& message) { std::fprintf(stderr, "zolt: %s\n", message.c_str()); }
 }  // namespace
+
+}  // namespace zolt
+
+using namespace zolt;
 
 int main(int argc, char** argv) {
     if (!standardInputIsTerminal()) {

@@ -3,6 +3,8 @@
 #include "platform/mouse.h"
 #include "platform/unix/events.h"
 
+namespace zolt {
+
 bool mouseReset() {
     terminalEvents().mouse.reset();
     return terminalEvents().mouseReports;
@@ -34,3 +36,5 @@ bool rightButton() {
 void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
     terminalEvents().mouse.confine(minColumn, minRow, maxColumn, maxRow);
 }
+
+}  // namespace zolt

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace zolt {
+
 void MouseState::releaseButtons() {
     pending_.clear();
     down_[0] = down_[1] = false;
@@ -89,3 +91,5 @@ void MouseState::apply(const MouseReport& report, long long now) {
         break;
     }
 }
+
+}  // namespace zolt

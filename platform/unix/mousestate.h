@@ -12,6 +12,8 @@
 
 #include <deque>
 
+namespace zolt {
+
 class MouseState {
 public:
     // How long a press waits for the program to read its cell.
@@ -56,3 +58,5 @@ private:
     int minColumn_ = 0, minRow_ = 0, maxColumn_ = 79, maxRow_ = 24;
     int hideLevel_ = 1;
 };
+
+}  // namespace zolt

@@ -6,6 +6,8 @@
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
 
+namespace zolt {
+
 namespace {
 constexpr long long retracesPerSecond = 70;
 constexpr int fadeSteps = 64;
@@ -67,3 +69,5 @@ void backendFadeStarts(Fade) {
     fadeStart = nowMicroseconds();
     nextShowing = 0;
 }
+
+}  // namespace zolt

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+namespace zolt {
+
 namespace {
 ColorMode colorMode = ColorMode::basic;
 Glyphs glyphs;
@@ -145,3 +147,5 @@ void takeTerminalBack() {
     retakeTerminal();
     repaintScreen();
 }
+
+}  // namespace zolt

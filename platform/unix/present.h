@@ -6,6 +6,8 @@
 #include "platform/unix/abilities.h"
 #include "platform/unix/looks.h"
 
+namespace zolt {
+
 void startScreen(ColorMode mode, const TerminalAbilities& abilities);
 ColorMode screenColorMode();
 // The next presentScreen() asks the terminal's size and writes every cell.
@@ -31,3 +33,5 @@ void handTerminalOver();
 // Takes it back: raw mode and the alternate screen again, and the next
 // presentScreen() writes every cell.
 void takeTerminalBack();
+
+}  // namespace zolt

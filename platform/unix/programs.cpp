@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 constexpr int programLimit = 79;
 constexpr int tailLimit = 126;
@@ -130,3 +132,5 @@ int runCommandInterpreter(const TextBase& tail) {
 // A Unix process takes over no interrupt vectors.
 void handBackVectors() {}
 void takeOverVectors() {}
+
+}  // namespace zolt

@@ -1,5 +1,7 @@
 #include "platform/unix/sequencefilter.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned char esc = 0x1B;
 constexpr unsigned char csi = 0x9B;  // the 8-bit introducer, which libtermkey also takes
@@ -180,3 +182,5 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
         return;
     }
 }
+
+}  // namespace zolt

@@ -16,6 +16,8 @@
 #include <cstddef>
 #include <string>
 
+namespace zolt {
+
 class SequenceFilter {
 public:
     // The most a sequence may hold; a longer one is dropped.
@@ -51,3 +53,5 @@ private:
     long parameter_ = 0;    // the parameter being read
     std::size_t parametersFrom_ = 0;  // where the held sequence's parameters start
 };
+
+}  // namespace zolt

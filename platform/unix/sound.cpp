@@ -6,6 +6,8 @@
 #include "platform/unix/events.h"
 #include "platform/unix/terminal.h"
 
+namespace zolt {
+
 namespace {
 constexpr unsigned shortestRungMilliseconds = 250;
 
@@ -21,3 +23,5 @@ void tone(unsigned, unsigned milliseconds) {
 }
 
 void pause(unsigned milliseconds) { waitMilliseconds(milliseconds); }
+
+}  // namespace zolt

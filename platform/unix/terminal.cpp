@@ -9,6 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+namespace zolt {
+
 namespace {
 constexpr int input = STDIN_FILENO;
 constexpr int output = STDOUT_FILENO;
@@ -171,3 +173,5 @@ TerminalSignal takeSignal() {
     default: return TerminalSignal::none;
     }
 }
+
+}  // namespace zolt

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace zolt {
+
 // False when standard input is not a terminal.
 bool standardInputIsTerminal();
 
@@ -43,3 +45,5 @@ int readTerminal(char* buffer, int room);
 int signalDescriptor();
 enum class TerminalSignal { none, resized, resumed, stopRequested };
 TerminalSignal takeSignal();
+
+}  // namespace zolt

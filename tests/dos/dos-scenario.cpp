@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 int usage() {
     std::cerr << "usage: dos-scenario script SCRIPT DIR | dos-scenario screen DUMP\n";

@@ -1,6 +1,8 @@
 #include "tests/dos/dosprogram.h"
 #include "platform/dos/realmode.h"
 
+namespace zolt {
+
 void commandTail(char* buffer, int size) {
     int length = farByte(pspSegment, 0x80);
     int at = 0;
@@ -18,3 +20,5 @@ void exitProgram(int code) {
     asm volatile("int $0x21" : : "a"(static_cast<unsigned short>(0x4C00 | (code & 0xFF))));
     __builtin_unreachable();
 }
+
+}  // namespace zolt

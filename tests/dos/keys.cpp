@@ -6,6 +6,8 @@
 #include "tests/dos/dosprogram.h"
 #include "platform/dos/realmode.h"
 
+using namespace zolt;
+
 namespace {
 struct NamedKey {
     const char* name;

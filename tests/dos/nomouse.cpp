@@ -6,6 +6,8 @@
 #include "platform/dos/realmode.h"
 #include "tests/dos/dosprogram.h"
 
+using namespace zolt;
+
 namespace {
 void setMouseVector(unsigned short offset, unsigned short segment) {
     disableInterrupts();

@@ -20,6 +20,8 @@
 #include "platform/mouse.h"
 #include "platform/textfile.h"
 
+namespace zolt {
+
 namespace {
 enum Kind { click = 1, key = 2, wait = 3, show = 4, ctrlBreak = 5 };
 
@@ -185,3 +187,5 @@ int pointerRow() { return driverPresent ? pointerRow0 : 0; }
 bool leftButton() { return pressed(false); }
 bool rightButton() { return pressed(true); }
 void mouseWindow(int, int, int, int) {}
+
+}  // namespace zolt

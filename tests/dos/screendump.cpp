@@ -5,6 +5,8 @@
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
 
+using namespace zolt;
+
 extern "C" [[noreturn]] void dosMain() {
     char name[80];
     commandTail(name, sizeof name);

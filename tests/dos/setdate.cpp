@@ -3,6 +3,8 @@
 #include "platform/dos/realmode.h"
 #include "tests/dos/dosprogram.h"
 
+using namespace zolt;
+
 namespace {
 const char* readNumber(const char* at, unsigned short& value) {
     while (*at == ' ') ++at;

@@ -17,6 +17,8 @@
 #include "platform/textfile.h"
 #include "tests/dos/dosprogram.h"
 
+using namespace zolt;
+
 namespace {
 struct Log {
     int handle = -1;

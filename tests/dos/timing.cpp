@@ -8,7 +8,11 @@
 #include "platform/text.h"
 #include "tests/dos/dosprogram.h"
 
+using namespace zolt;
+
+namespace zolt {
 void presentScreen() {}
+}  // namespace zolt
 
 namespace {
 unsigned long biosTicks() {

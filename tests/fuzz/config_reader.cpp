@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 Script script;
 std::ostringstream events;

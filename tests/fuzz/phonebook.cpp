@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+using namespace zolt;
+
 namespace {
 void check(bool holds, const char* what) {
     if (holds) return;

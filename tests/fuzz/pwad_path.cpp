@@ -11,6 +11,8 @@
 #include <memory>
 #include <type_traits>
 
+using namespace zolt;
+
 namespace {
 void check(bool holds, const char* what) {
     if (holds) return;

@@ -1,5 +1,7 @@
 #include "tests/fuzz/recordfields.h"
 
+using namespace zolt;
+
 namespace {
 std::string str(const TextBase& text) { return std::string(text.data(), text.length()); }
 }  // namespace

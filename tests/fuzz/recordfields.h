@@ -8,12 +8,12 @@
 
 enum class Kept { asIs, flag, pwadDirectory };
 struct Field {
-    const TextBase* text;
+    const zolt::TextBase* text;
     int line;  // the data line (0-based) the field is written on
     Kept kept = Kept::asIs;
 };
 
-std::vector<Field> fieldsOf(const Settings& s);
+std::vector<Field> fieldsOf(const zolt::Settings& s);
 // Every field as a file keeps it: a check flag is on or a blank, the
 // directory of a PWAD slot without a name is not written; miscPage last.
-std::vector<std::string> kept(const Settings& s);
+std::vector<std::string> kept(const zolt::Settings& s);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 void check(bool holds, const char* what) {
     if (holds) return;

@@ -6,6 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+using namespace zolt;
+
 namespace {
 namespace fs = std::filesystem;
 std::string scratch;

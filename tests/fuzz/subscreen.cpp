@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+using namespace zolt;
+
 void startSubScreenMachine() {
     gameExe = "DOOM2.EXE";
     mousePresent = true;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace zolt;
+
 namespace {
 InputParser* parsers[2];  // single bytes, UTF-8
 InputParser* parser;
