@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+using namespace zolt;
+
 namespace {
 constexpr int widestLine = 78;
 
