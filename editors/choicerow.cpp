@@ -28,7 +28,7 @@ void chooseDigitAt(const DigitRow& digitRow, int column) {
     if (column < digitRow.firstColumn || column > digitRow.lastColumn) return;
     int index = (column - digitRow.firstColumn) / 3;
     if (index >= digitRow.digits) index = digitRow.digits - 1;
-    pickedDigit.clear();
+    Text<1> pickedDigit;
     pickedDigit.append(static_cast<char>(digitRow.firstDigit + index));
     choiceRow(digitRow.rowStart, digitRow.textRow, digitRow.texts,
               digitRow.firstColumn + 3 * index, digitRow.row, pickedDigit, *digitRow.setting,

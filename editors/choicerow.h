@@ -31,8 +31,8 @@ struct DigitRow {
     void (*redrawDependents)();
 };
 
-// The digit at `column` of the row, chosen as a click chooses it: pickedDigit
-// is set and the row's choiceRow runs. A column beside the digits does nothing.
+// The digit at `column` of the row, chosen as a click chooses it: the row's
+// choiceRow runs with it. A column beside the digits does nothing.
 void chooseDigitAt(const DigitRow& digitRow, int column);
 
 }  // namespace zolt

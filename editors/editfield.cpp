@@ -5,6 +5,7 @@
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -135,7 +136,7 @@ bool inRanges(const char* ranges, unsigned char c) {
 }
 
 bool accepts(const FieldRule& rule, unsigned char c) {
-    if (rule.playerDigits) return c >= '2' && c <= '0' + maxPlayers;
+    if (rule.playerDigits) return c >= '2' && c <= '0' + game().mostPlayers;
     return rule.accepted != nullptr && inRanges(rule.accepted, c);
 }
 
@@ -168,7 +169,7 @@ void readEntry(int column, int row, const FieldRule& rule, TextBase& entry) {
     }
 }
 
-long highestOf(const FieldRule& rule) { return rule.highest == -1 ? maxMap() : rule.highest; }
+long highestOf(const FieldRule& rule) { return rule.highest == -1 ? game().mapCount : rule.highest; }
 
 void upperCase(TextBase& text) {
     for (int i = 0; i < text.length(); ++i)
@@ -263,6 +264,12 @@ const FieldRule& ruleOf(Field field) {
 }  // namespace
 
 const FieldRule& fieldRule(Field field) { return ruleOf(field); }
+
+Field fieldOf(const TextBase& setting) {
+    for (const FieldRow& row : fieldTable)
+        if (row.rule.setting == &setting) return row.field;
+    return fieldTable[0].field;
+}
 
 void editText(int column, int row, TextBase& text, const FieldRule& rule) {
     mouseHide();

@@ -49,13 +49,13 @@ struct FieldRule {
     unsigned char longest;  // the longest entry
     // Inclusive ranges of accepted characters, two characters each.
     const char* accepted;
-    bool playerDigits;  // digits 2 to maxPlayers
+    bool playerDigits;  // digits 2 to the game's most players
     bool escEmpties;
     EntryStart start;
     // The finishing rule after Enter.
     bool upperCase;
     const char* whenEmpty;  // what an empty entry gives; nullptr: stays empty
-    long highest;           // 0: no bound; -1: maxMap
+    long highest;           // 0: no bound; -1: the game's map count
     OverHighest overHighest;
     bool zeroGivesWhenEmpty;  // a value below 1 counts as empty
     ShownForm shown;
@@ -69,6 +69,8 @@ struct FieldRule {
 };
 
 const FieldRule& fieldRule(Field field);
+// The field whose entry edits `setting`. Pre: there is one.
+Field fieldOf(const TextBase& setting);
 
 // The entry of `field` at the position of its table row.
 void editField(Field field);

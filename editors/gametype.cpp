@@ -1,6 +1,7 @@
 #include "editors/gametype.h"
 #include "editors/cyclefield.h"
 #include "editors/hexenclass.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -21,7 +22,7 @@ constexpr RingStep altDeathGameTypes[] = {
 const Ring& gameTypeRing() {
     static constexpr Ring doom = ring(doomGameTypes);
     static constexpr Ring altDeath = ring(altDeathGameTypes);
-    return gameIs("DOOM.EXE") || gameIs("DOOM2.EXE") ? doom : altDeath;
+    return game().gameTypes == GameTypes::withDeathmatch ? doom : altDeath;
 }
 }  // namespace
 

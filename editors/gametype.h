@@ -2,8 +2,8 @@
 
 namespace zolt {
 
-// The game type ring of row 15: three game types for DOOM.EXE and DOOM2.EXE,
-// two for HERETIC.EXE and HEXEN.EXE.
+// The game type ring of row 15: three game types, or two for a game that
+// offers DeathMatch 2.0 alone (its row's gameTypes).
 void stepGameType();
 
 }  // namespace zolt

@@ -2,6 +2,7 @@
 #include "editors/cyclefield.h"
 #include "editors/levelinfo.h"
 #include "platform/screen.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -30,7 +31,7 @@ void stepHexenClass() {
 }
 
 void leaveRandomClass() {
-    if (!gameIs("HEXEN.EXE") || !(settings.hexenClass == "-RANDCLASS")) return;
+    if (!game().classes || !(settings.hexenClass == "-RANDCLASS")) return;
     settings.hexenClass.assign("-CLASS 0");
     writeAt(classColumn, classRow, "Fighter");
     showLevelInfo();

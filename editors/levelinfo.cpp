@@ -2,6 +2,7 @@
 #include "editors/levelnames.h"
 #include "platform/colors.h"
 #include "platform/screen.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -93,11 +94,15 @@ void showHexenLevel() {
 void showLevelInfo() {
     setTextColor(lightCyan);
     blankDisplay();
-    if (gameIs("HERETIC.EXE")) showHereticLevel();
-    if (gameIs("DOOM.EXE")) showDoomLevel();
-    if (gameIs("DOOM2.EXE") || gameIs("HEXEN.EXE")) relabelForMaps();
-    if (gameIs("DOOM2.EXE")) showDoom2Level();
-    if (gameIs("HEXEN.EXE")) showHexenLevel();
+    const GameRow& row = game();
+    if (row.mapCount != 0) relabelForMaps();
+    switch (row.levelNames) {
+    case LevelNames::none: break;
+    case LevelNames::doom: showDoomLevel(); break;
+    case LevelNames::heretic: showHereticLevel(); break;
+    case LevelNames::doom2: showDoom2Level(); break;
+    case LevelNames::hexen: showHexenLevel(); break;
+    }
     setTextColor(valueColor);
 }
 

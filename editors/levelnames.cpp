@@ -1,4 +1,5 @@
 #include "editors/levelnames.h"
+#include "settings/games.h"
 #include "settings/state.h"
 
 namespace zolt {
@@ -116,6 +117,7 @@ constexpr NameTable hexenMapNames = table(hexenMaps, 20);
 
 static_assert(doomMissionNames.count == 36 && hereticMissionNames.count == 54);
 // The map tables fix how many maps each game offers.
-static_assert(doom2MapNames.count == doom2MapCount && hexenMapNames.count == hexenMapCount);
+static_assert(doom2MapNames.count == gameRow(Game::doom2).mapCount &&
+              hexenMapNames.count == gameRow(Game::hexen).mapCount);
 
 }  // namespace zolt

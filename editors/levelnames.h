@@ -16,7 +16,7 @@ struct NameTable {
 
 extern const NameTable doomEpisodeNames;
 extern const NameTable doomMissionNames;  // entry 9 * (episode - 1) + mission
-extern const NameTable doomSkillNames;    // DOOM.EXE and DOOM2.EXE
+extern const NameTable doomSkillNames;    // DOOM and DOOM 2
 extern const NameTable doom2MapNames;
 extern const NameTable hereticEpisodeNames;
 extern const NameTable hereticMissionNames;  // entry 9 * (episode - 1) + mission

@@ -3,6 +3,7 @@
 #include "editors/levelinfo.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -11,24 +12,16 @@ namespace zolt {
 namespace {
 constexpr unsigned stepPause = 130;  // also the repeat rate of a held arrow
 
-struct MapPosition {
-    int column, row;
-};
-
-MapPosition mapPosition() {
-    return gameIs("HEXEN.EXE") ? MapPosition{26, 8} : MapPosition{15, 10};
-}
-
 // Starts from the map stored at the moment of the click; 0 when it is no
 // number.
 void mapStep(int step) {
     long map = 0;
     if (!settings.mapNumber.toNumber(map)) map = 0;
     long next = map + step;
-    if (step < 0 ? map <= 1 : map >= maxMap()) return;
+    const MapPanel& at = game().map;
+    if (step < 0 ? map <= 1 : map >= game().mapCount) return;
     settings.mapNumber.clear();
     settings.mapNumber.appendNumber(next);
-    MapPosition at = mapPosition();
     gotoXY(at.column, at.row);
     writeText(settings.mapNumber);
     writeChar(' ');  // the second digit when the number shrinks
@@ -38,7 +31,7 @@ void mapStep(int step) {
 }  // namespace
 
 void editMapNumber() {
-    MapPosition at = mapPosition();
+    const MapPanel& at = game().map;
     editField(at.column, at.row, Field::mapNumber);
 }
 

@@ -2,7 +2,7 @@
 
 namespace zolt {
 
-// The map of DOOM2.EXE and HEXEN.EXE: the typed entry and the arrow buttons
+// The map of a game that picks one: the typed entry and the arrow buttons
 // (mapStep), each followed by the level names.
 void editMapNumber();
 void mapStepDown();

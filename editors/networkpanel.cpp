@@ -4,6 +4,7 @@
 #include "platform/colors.h"
 #include "platform/screen.h"
 #include "settings/defaults.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -27,7 +28,7 @@ constexpr Label modemLabels[] = {{6, "COM Port"},
                                  {8, "Dial method"},
                                  {9, "Call Waiting sequenz"},
                                  {10, "Call number"}};
-// The players label ends in maxPlayers, so it is written apart.
+// The players label ends in the game's most players, so it is written apart.
 constexpr Label ipxLabels[] = {{6, "IPX port number"}};
 
 // After the panel's repairs every value is one of these.
@@ -79,7 +80,7 @@ void drawIpxPanel() {
     drawTitleAndLabels("         IPX Network Options         ", ipxLabels);
     gotoXY(labelColumn, 7);
     writeText("Number of players (2-");
-    writeNumber(maxPlayers);
+    writeNumber(game().mostPlayers);
     writeChar(')');
     setTextColor(valueColor);
     writeAt(78, 7, settings.players);

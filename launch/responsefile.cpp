@@ -1,4 +1,6 @@
 #include "launch/responsefile.h"
+#include "settings/games.h"
+#include "settings/miscoptions.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
@@ -34,11 +36,6 @@ void enabledParameters() {
 
 bool onDevice(const char* device) { return settings.networkDevice == device; }
 
-void line(TextFile& file, const char* text) {
-    writeText(file, text);
-    endLine(file);
-}
-
 void line(TextFile& file, const char* prefix, const TextBase& value) {
     writeText(file, prefix);
     writeText(file, value);
@@ -50,50 +47,33 @@ void line(TextFile& file, const TextBase& text) {
     endLine(file);
 }
 
-// A parameter switch writes its line only when it holds exactly its parameter.
-void switchLine(TextFile& file, const TextBase& field, const char* parameter) {
-    if (field == parameter) line(file, parameter);
-}
-
-void switchLine(TextFile& file, const TextBase& field, const char* parameter,
-                const TextBase& value) {
-    if (!(field == parameter)) return;
-    writeText(file, parameter);
-    writeText(file, " ");
-    line(file, value);
-}
-
-void flagLine(TextFile& file, const TextBase& flag, const char* prefix, const TextBase& value) {
-    if (isChecked(flag)) line(file, prefix, value);
-}
-
 void levelLines(TextFile& file) {
-    if (gameIs("DOOM.EXE") || gameIs("HERETIC.EXE")) {
+    const GameRow& row = game();
+    if (row.episodes != 0) {
         writeText(file, "-WARP ");
         writeText(file, settings.episode);
         writeText(file, " ");
         line(file, settings.mission);
     }
-    if (gameIs("DOOM2.EXE") || gameIs("HEXEN.EXE")) line(file, "-WARP ", settings.mapNumber);
+    if (row.mapCount != 0) line(file, "-WARP ", settings.mapNumber);
     line(file, "-SKILL ", settings.skill);
-    if (gameIs("HEXEN.EXE")) line(file, settings.hexenClass);
+    if (row.classes) line(file, settings.hexenClass);
     line(file, settings.gameType);
 }
 
+// A switch writes its line only while it is on: a parameter switch while it
+// holds exactly its parameter.
 void switchLines(TextFile& file) {
-    switchLine(file, settings.noMonsters, "-NOMONSTERS");
-    switchLine(file, settings.respawn, "-RESPAWN");
-    switchLine(file, settings.loadGame, "-LOADGAME", settings.savegameNumber);
-    switchLine(file, settings.turbo, "-TURBO", settings.turboValue);
-    switchLine(file, settings.timer, "-TIMER", settings.timerValue);
-    switchLine(file, settings.fast, "-FAST");
-    switchLine(file, settings.noMusic, "-NOMUSIC");
-    switchLine(file, settings.noSfx, "-NOSFX");
-    switchLine(file, settings.noMouse, "-NOMOUSE");
-    switchLine(file, settings.noJoy, "-NOJOY");
-    flagLine(file, settings.recordFlag, "-RECORD ", settings.recordName);
-    flagLine(file, settings.playFlag, "-PLAYDEMO ", settings.playName);
-    flagLine(file, settings.maxDemoFlag, "-MAXDEMO ", settings.maxDemoSize);
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.parameter == nullptr || !optionIsOn(option)) continue;
+        writeText(file, option.parameter);
+        if (option.value != nullptr) {
+            writeText(file, " ");
+            writeText(file, *option.value);
+        }
+        endLine(file);
+    }
 }
 
 void networkLines(TextFile& file) {

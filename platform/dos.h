@@ -11,6 +11,8 @@ Date today();
 // The current directory of the current drive: drive letter, colon, backslash
 // and path; a root ends with its backslash.
 void currentDirectory(TextBase& directory);
+// The longest current directory the program keeps, to come back to it.
+constexpr int longestStartDirectory = 255;
 // A leading drive letter and colon also change the current drive.
 int changeDirectory(const TextBase& path);
 // The first command-line argument; empty when there is none.

@@ -6,6 +6,7 @@
 #include "platform/sound.h"
 #include "screens/frame.h"
 #include "screens/widgets.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -18,22 +19,6 @@ constexpr int descriptionColumn = 28;
 constexpr int levelColumn = 56;
 constexpr int descriptionLength = 23;
 
-// Where a game keeps slot n's file and which bytes name its level.
-enum class LevelRule { episodeAndMap, map42, map44 };
-struct SaveFiles {
-    const char* game;
-    const char* before;  // the file name up to the slot digit
-    const char* after;
-    LevelRule level;
-};
-
-constexpr SaveFiles saveFiles[] = {
-    {"DOOM.EXE", "DOOMSAV", ".DSG", LevelRule::episodeAndMap},
-    {"DOOM2.EXE", "DOOMSAV", ".DSG", LevelRule::map42},
-    {"HERETIC.EXE", "HTICSAV", ".HSG", LevelRule::episodeAndMap},
-    {"HEXEN.EXE", "HEXNDATA\\HEX", ".HXS", LevelRule::map44},
-};
-
 // The bytes read from the start of a file: the description and the level.
 constexpr unsigned headBytes = 45;
 
@@ -45,12 +30,6 @@ struct Slot {
 
 Slot slotRecords[slots];
 bool leave;
-
-const SaveFiles* filesOfGame() {
-    for (const SaveFiles& files : saveFiles)
-        if (gameIs(files.game)) return &files;
-    return nullptr;
-}
 
 // Reads up to `count` bytes from the start of the file; false on a read error.
 bool readHead(int handle, unsigned char* bytes, unsigned count, unsigned& got) {
@@ -73,20 +52,20 @@ void takeDescription(Slot& slot, const unsigned char* bytes, unsigned got) {
 }
 
 // False when the level does not fit its column: no game has such a level.
-bool takeLevel(Slot& slot, const unsigned char* bytes, LevelRule rule) {
+bool takeLevel(Slot& slot, const unsigned char* bytes, SavegameLevel rule) {
     Text<12> level;
     switch (rule) {
-    case LevelRule::episodeAndMap:
+    case SavegameLevel::episodeAndMap:
         level.append('E');
         level.appendNumber(bytes[41]);
         level.append('M');
         level.appendNumber(bytes[42]);
         break;
-    case LevelRule::map42:
+    case SavegameLevel::map42:
         level.append("MAP ");
         level.appendNumber(bytes[42]);
         break;
-    case LevelRule::map44:
+    case SavegameLevel::map44:
         level.append("MAP ");
         level.appendNumber(bytes[44]);
         break;
@@ -95,7 +74,7 @@ bool takeLevel(Slot& slot, const unsigned char* bytes, LevelRule rule) {
     return level.length() <= slot.level.capacity();
 }
 
-unsigned levelBytesEnd(LevelRule rule) { return rule == LevelRule::map44 ? 45 : 43; }
+unsigned levelBytesEnd(SavegameLevel rule) { return rule == SavegameLevel::map44 ? 45 : 43; }
 
 void markSlot(Slot& slot, const char* description) {
     slot.description = description;
@@ -107,10 +86,10 @@ void markSlot(Slot& slot, const char* description) {
 // cannot be read, is too short to hold its level bytes or names a level too
 // long for its column is shown as unreadable and cannot be chosen: what it
 // holds is no savegame this screen can name.
-void readSlot(int number, const SaveFiles& files, Slot& slot) {
-    Text<20> name(files.before);
+void readSlot(int number, const GameRow& game, Slot& slot) {
+    Text<20> name(game.savegameBefore);
     name.appendNumber(number);
-    name.append(files.after);
+    name.append(game.savegameAfter);
     char asciz[21];
     name.toAsciz(asciz);
     int handle = -1;
@@ -121,17 +100,18 @@ void readSlot(int number, const SaveFiles& files, Slot& slot) {
     unsigned got = 0;
     bool read = readHead(handle, bytes, headBytes, got);
     fileClose(handle);
-    if (!read || got < levelBytesEnd(files.level) || !takeLevel(slot, bytes, files.level))
+    SavegameLevel level = game.savegameLevel;
+    if (!read || got < levelBytesEnd(level) || !takeLevel(slot, bytes, level))
         return markSlot(slot, "<unreadable>");
     takeDescription(slot, bytes, got);
     slot.usable = true;
 }
 
 void buildSlots() {
-    const SaveFiles* files = filesOfGame();
+    const GameRow& row = game();
     for (int number = 0; number < slots; ++number) {
-        if (files == nullptr) markSlot(slotRecords[number], "<empty>");
-        else readSlot(number, *files, slotRecords[number]);
+        if (row.game == Game::none) markSlot(slotRecords[number], "<empty>");
+        else readSlot(number, row, slotRecords[number]);
     }
 }
 

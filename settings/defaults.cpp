@@ -1,4 +1,6 @@
 #include "settings/defaults.h"
+#include "settings/games.h"
+#include "settings/miscoptions.h"
 #include "settings/settings.h"
 
 namespace zolt {
@@ -43,21 +45,33 @@ constexpr const char* dialMethods[] = {"T", "P", nullptr};
 constexpr const char* connectMethods[] = {"DIAL", "ANSWER", "", nullptr};
 constexpr const char* yesNo[] = {"YES", "NO", nullptr};
 
-void applyEpisodeRules(const TextBase& gameExe) {
-    bool heretic = gameExe == "HERETIC.EXE";
-    if (!heretic && !(gameExe == "DOOM.EXE")) return;
-    keepDigitUpTo(settings.episode, heretic ? '6' : '4', "1");
-    keepDigitUpTo(settings.mission, '9', "1");
-    if (heretic && settings.episode == "6") settings.mission.assign("1");
+void applySwitchRule(const MiscOption& option) {
+    switch (option.kind) {
+    case SwitchKind::parameter: keepParameter(*option.setting, option.parameter); break;
+    case SwitchKind::check: keepCheckFlag(*option.setting); break;
+    case SwitchKind::yesNo: keepOneOf(*option.setting, yesNo, "NO"); break;
+    }
 }
 
-void applyMapRules(const TextBase& gameExe, int maxMap) {
-    if (!(gameExe == "DOOM2.EXE") && !(gameExe == "HEXEN.EXE")) return;
+bool isEpisode(const TextBase& value, int episode) {
+    return value.length() == 1 && value[0] == '0' + episode;
+}
+
+void applyEpisodeRules(const GameRow& game) {
+    if (game.episodes == 0) return;
+    keepDigitUpTo(settings.episode, static_cast<char>('0' + game.episodes), "1");
+    keepDigitUpTo(settings.mission, '9', "1");
+    if (game.oneMissionEpisode != 0 && isEpisode(settings.episode, game.oneMissionEpisode))
+        settings.mission.assign("1");
+}
+
+void applyMapRules(const GameRow& game) {
+    if (game.mapCount == 0) return;
     if (settings.mapNumber.isEmpty()) settings.mapNumber.assign("1");
     long map = 0;
-    if (settings.mapNumber.toNumber(map) && map > maxMap) {
+    if (settings.mapNumber.toNumber(map) && map > game.mapCount) {
         settings.mapNumber.clear();
-        settings.mapNumber.appendNumber(maxMap);
+        settings.mapNumber.appendNumber(game.mapCount);
     }
 }
 }  // namespace
@@ -66,13 +80,13 @@ void applyFrameRules() {
     if (settings.miscPage != 1 && settings.miscPage != 2) settings.miscPage = 1;
 }
 
-void applyValueRules(const TextBase& gameExe, int maxMap) {
+void applyValueRules(const GameRow& game) {
     keepOneOf(settings.networkDevice, devices, "Modem");
-    applyEpisodeRules(gameExe);
+    applyEpisodeRules(game);
     keepDigitUpTo(settings.skill, '5', "3");
-    applyMapRules(gameExe, maxMap);
-    if (gameExe == "HEXEN.EXE") keepOneOf(settings.hexenClass, hexenClasses, "-CLASS 0");
-    if (gameExe == "HERETIC.EXE" && settings.gameType == "-DEATHMATCH")
+    applyMapRules(game);
+    if (game.classes) keepOneOf(settings.hexenClass, hexenClasses, "-CLASS 0");
+    if (game.gameTypes == GameTypes::altDeathRepaired && settings.gameType == "-DEATHMATCH")
         settings.gameType.assign("-DEATHMATCH -ALTDEATH");
     keepOneOf(settings.gameType, gameTypes, "-COOPERATIVE");
 }
@@ -87,29 +101,14 @@ void applyNetworkRules() {
     if (settings.networkDevice == "IPX Network") zeroWhenEmpty(settings.ipxPort);
 }
 
-void applyPage1Rules() {
-    zeroWhenEmpty(settings.savegameNumber);
-    zeroWhenEmpty(settings.turboValue);
-    zeroWhenEmpty(settings.timerValue);
-    keepParameter(settings.noMonsters, "-NOMONSTERS");
-    keepParameter(settings.respawn, "-RESPAWN");
-    keepParameter(settings.turbo, "-TURBO");
-    keepParameter(settings.timer, "-TIMER");
-    keepParameter(settings.fast, "-FAST");
-    keepParameter(settings.noSfx, "-NOSFX");
-    keepParameter(settings.noMusic, "-NOMUSIC");
-    keepParameter(settings.loadGame, "-LOADGAME");
-}
-
-void applyPage2Rules() {
-    keepCheckFlag(settings.vfxFlag);
-    keepCheckFlag(settings.recordFlag);
-    keepCheckFlag(settings.playFlag);
-    keepCheckFlag(settings.maxDemoFlag);
-    keepOneOf(settings.paramsEnabled, yesNo, "NO");
-    keepOneOf(settings.pwadsEnabled, yesNo, "NO");
-    keepParameter(settings.noMouse, "-NOMOUSE");
-    keepParameter(settings.noJoy, "-NOJOY");
+// Pre: page is 1 or 2.
+void applyPageRules(int page) {
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page != page) continue;
+        applySwitchRule(option);
+        if (option.value != nullptr && option.zeroIsMissing) zeroWhenEmpty(*option.value);
+    }
 }
 
 }  // namespace zolt

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/text.h"
+#include "settings/games.h"
 
 namespace zolt {
 
@@ -9,13 +10,11 @@ namespace zolt {
 
 // When the frame is drawn: miscPage outside 1..2 becomes 1.
 void applyFrameRules();
-// When the values are drawn, for the detected game; maxMap is the size of the
-// game's map table (0 for the episode games).
-void applyValueRules(const TextBase& gameExe, int maxMap);
+// When the values are drawn, for the detected game.
+void applyValueRules(const GameRow& game);
 // When the network panel is drawn.
 void applyNetworkRules();
-// When misc page 1 or 2 is drawn.
-void applyPage1Rules();
-void applyPage2Rules();
+// When misc page 1 or 2 is drawn, for the switches of that page.
+void applyPageRules(int page);
 
 }  // namespace zolt

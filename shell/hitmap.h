@@ -1,4 +1,5 @@
 #pragma once
+#include "settings/miscoptions.h"
 
 namespace zolt {
 
@@ -10,6 +11,24 @@ enum class Buttons : unsigned char { left, right, either };
 // A further condition on the detected game or the networking device.
 enum class Only : unsigned char { always, doom, doom2, heretic, hexen, ipx, modem, notIpx };
 
+// What a click in a region or part runs: an action of its own, or the box
+// or value of a misc option.
+enum class OptionPart : unsigned char { none, box, value };
+
+struct Action {
+    void (*run)() = nullptr;
+    Option option = Option::noMonsters;
+    OptionPart part = OptionPart::none;
+
+    constexpr Action() = default;
+    constexpr Action(decltype(nullptr)) {}
+    constexpr Action(void (*action)()) : run(action) {}
+    constexpr Action(Option which, OptionPart where) : option(which), part(where) {}
+};
+
+constexpr Action box(Option option) { return Action(option, OptionPart::box); }
+constexpr Action value(Option option) { return Action(option, OptionPart::value); }
+
 struct Pause {
     bool clickDelay;          // first clickDelay ms
     unsigned short then;      // then this many ms more
@@ -19,7 +38,7 @@ struct Pause {
 // apply to every click in the region, a part's only to clicks in the part.
 struct RegionPart {
     unsigned char firstColumn, lastColumn;  // inclusive
-    void (*action)();
+    Action action;
     bool hide;
     Pause pause;
 };
@@ -29,9 +48,9 @@ struct HitRegion {
     Buttons buttons;
     unsigned char page;       // misc page it needs, 0 for any
     Only only;
-    // Runs with mouseCol and mouseRow set. Missing while the region's
-    // editor is still to be built, and in a region made of parts.
-    void (*action)();
+    // Runs with mouseCol and mouseRow set. None in a region made of parts
+    // and in Quit.
+    Action action;
     bool hide;                // pointer hidden around the action and the parts
     Pause pause;
     bool leavesLoop;          // Quit: the loop ends at once

@@ -1,7 +1,9 @@
 #include "shell/mainloop.h"
+#include "editors/miscswitch.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 #include "shell/hitmap.h"
@@ -12,10 +14,10 @@ namespace {
 bool conditionHolds(Only only) {
     switch (only) {
     case Only::always: return true;
-    case Only::doom: return gameIs("DOOM.EXE");
-    case Only::doom2: return gameIs("DOOM2.EXE");
-    case Only::heretic: return gameIs("HERETIC.EXE");
-    case Only::hexen: return gameIs("HEXEN.EXE");
+    case Only::doom: return gameIs(Game::doom);
+    case Only::doom2: return gameIs(Game::doom2);
+    case Only::heretic: return gameIs(Game::heretic);
+    case Only::hexen: return gameIs(Game::hexen);
     case Only::ipx: return settings.networkDevice == "IPX Network";
     case Only::modem: return settings.networkDevice == "Modem";
     case Only::notIpx: return !(settings.networkDevice == "IPX Network");
@@ -36,9 +38,19 @@ void pauseAfter(const Pause& wait) {
     if (wait.then != 0) pause(wait.then);
 }
 
-void runHidden(void (*action)(), bool hide) {
+void perform(const Action& action) {
+    switch (action.part) {
+    case OptionPart::none:
+        if (action.run != nullptr) action.run();
+        break;
+    case OptionPart::box: clickOptionBox(action.option); break;
+    case OptionPart::value: clickOptionValue(action.option); break;
+    }
+}
+
+void runHidden(const Action& action, bool hide) {
     if (hide) mouseHide();
-    if (action != nullptr) action();
+    perform(action);
     if (hide) mouseShow();
 }
 
@@ -55,7 +67,7 @@ void actParts(const HitRegion& region) {
 bool act(const HitRegion& region) {
     if (region.leavesLoop) return false;
     if (region.hide) mouseHide();
-    if (region.action != nullptr) region.action();
+    perform(region.action);
     actParts(region);
     if (region.hide) mouseShow();
     pauseAfter(region.pause);

@@ -9,6 +9,8 @@
 #include "platform/video.h"
 #include "screens/widgets.h"
 #include "settings/defaults.h"
+#include "settings/games.h"
+#include "settings/miscoptions.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -88,50 +90,22 @@ void writeArrowButtons(int downColumn, int upColumn, int row, int color) {
     setBackground(red);
 }
 
-void drawEpisodeRows(int episodeColumn, int episodes) {
+void drawEpisodeRows(const GameRow& game) {
     writeLabel(3, episodeRow, "Episode");
-    writeDigitRow(episodeColumn, episodeRow, 1, episodes);
+    writeDigitRow(game.episodeColumn, episodeRow, 1, game.episodes);
     writeLabel(3, missionRow, "Mission");
     writeDigitRow(29, missionRow, 1, 4);
     writeDigitRow(26, secondMissionRow, 5, 9);
 }
 
-void drawDoomRows() { drawEpisodeRows(29, 4); }
-void drawHereticRows() { drawEpisodeRows(23, 6); }
-
-void drawDoom2Rows() {
-    writeLabel(3, episodeRow, "Select Doom 2 Levelnumber (1-");
-    writeNumber(maxMap());
-    writeChar(')');
-    writeLabel(3, missionRow, "Doom 2 Map: ");
-    writeArrowButtons(18, 22, missionRow, yellow);
-}
-
-void drawHexenRows() {
-    writeLabel(3, episodeRow, "Hexen Levelmap (1-");
-    writeNumber(maxMap());
-    writeText("): ");
-    writeArrowButtons(29, 33, episodeRow, lightCyan);
-    writeLabel(3, missionRow, "Hexen Character Class");
-}
-
-struct GamePanel {
-    const char* exe;
-    const char* title;
-    void (*drawRows)();
-    int episodeMarkColumn;  // where the mark of episode 1 starts; 0: a map game
-};
-
-constexpr GamePanel gamePanels[] = {
-    {"DOOM.EXE", "            Doom Options            ", drawDoomRows, 28},
-    {"DOOM2.EXE", "           Doom ][ Options          ", drawDoom2Rows, 0},
-    {"HERETIC.EXE", "          Heretic Options           ", drawHereticRows, 22},
-    {"HEXEN.EXE", "           Hexen Options            ", drawHexenRows, 0}};
-
-const GamePanel* currentGamePanel() {
-    for (const GamePanel& panel : gamePanels)
-        if (gameIs(panel.exe)) return &panel;
-    return nullptr;
+void drawMapRows(const GameRow& game) {
+    const MapPanel& map = game.map;
+    writeLabel(3, episodeRow, map.rangeLabel);
+    writeNumber(game.mapCount);
+    writeText(map.rangeEnd);
+    if (map.entryLabel != nullptr) writeLabel(3, missionRow, map.entryLabel);
+    writeArrowButtons(map.downColumn, map.upColumn, map.row, map.arrowColor);
+    if (game.classes) writeLabel(3, missionRow, "Hexen Character Class");
 }
 
 const FrameRow& frameRow(int row) {
@@ -156,13 +130,16 @@ void drawFrame() {
 }
 
 void drawGamePanel() {
-    const GamePanel* panel = currentGamePanel();
-    if (panel == nullptr) return;
+    const GameRow& row = game();
+    if (row.game == Game::none) return;
     setTextColor(blue);
     setBackground(lightGrey);
-    writeAt(3, 6, panel->title);
+    writeAt(3, 6, row.panelTitle);
     setBackground(red);
-    panel->drawRows();
+    if (row.episodes != 0)
+        drawEpisodeRows(row);
+    else
+        drawMapRows(row);
 }
 
 // A chosen digit stands out as a black three-cell block.
@@ -198,76 +175,8 @@ constexpr ShownValue gameTypesShown[] = {{"-COOPERATIVE", "   Cooperative"},
                                     {"-DEATHMATCH", "    Deathmatch"},
                                     {"-DEATHMATCH -ALTDEATH", "DeathMatch 2.0"}};
 
-// The misc panel. Its labels keep their trailing blanks: they erase the
-// other page's label and value.
-struct MiscLabel {
-    int row;
-    const char* left;   // from column 46
-    const char* right;  // from column 69, or none
-};
-
-constexpr MiscLabel page1Labels[] = {{14, "No Monsters      ", "Respawn    "},
-                                     {15, "Load Savegame:   ", "Turbo:     "},
-                                     {16, "Timer:           ", "Fast       "},
-                                     {17, "No Sfx           ", nullptr},
-                                     {18, "No music         ", nullptr}};
-constexpr MiscLabel page2Labels[] = {{14, "Load Parameters  ", "Load PWADs"},
-                                     {15, "Record:          ", "Max:      "},
-                                     {16, "Play:            ", "No Mouse  "},
-                                     {17, "No Joystick      ", nullptr},
-                                     {18, "VFX-1:           ", nullptr}};
-
-// A check box shows checkMark while its setting holds `on`: a parameter
-// switch its parameter, a check flag checkMark, an enable switch "YES".
-struct Box {
-    int column, row;
-    const TextBase* setting;
-    const char* on;
-};
-
-constexpr char checkMarkText[] = {checkMark, 0};
-
-constexpr Box page1Boxes[] = {
-    {43, 14, &settings.noMonsters, "-NOMONSTERS"}, {66, 14, &settings.respawn, "-RESPAWN"},
-    {66, 15, &settings.turbo, "-TURBO"},           {43, 16, &settings.timer, "-TIMER"},
-    {66, 16, &settings.fast, "-FAST"},             {43, 17, &settings.noSfx, "-NOSFX"},
-    {43, 18, &settings.noMusic, "-NOMUSIC"},       {43, 15, &settings.loadGame, "-LOADGAME"}};
-constexpr Box page2Boxes[] = {
-    {43, 18, &settings.vfxFlag, checkMarkText},  {43, 15, &settings.recordFlag, checkMarkText},
-    {43, 16, &settings.playFlag, checkMarkText}, {66, 15, &settings.maxDemoFlag, checkMarkText},
-    {43, 14, &settings.paramsEnabled, "YES"},    {66, 14, &settings.pwadsEnabled, "YES"},
-    {66, 16, &settings.noMouse, "-NOMOUSE"},     {43, 17, &settings.noJoy, "-NOJOY"}};
-
-// Each value in the form its entry leaves: the page 1 values are never
-// empty, their rules make them "0"; the page 2 values show "<none>" then.
-constexpr Field page1Values[] = {Field::savegameNumber, Field::turboValue, Field::timerValue};
-constexpr Field page2Values[] = {Field::recordName, Field::playName, Field::maxDemoSize,
-                                 Field::vfxParams};
-
-struct MiscPage {
-    const MiscLabel* labels;
-    const Box* boxes;
-    const Field* values;
-    int labelCount, boxCount, valueCount;
-    void (*applyRules)();
-};
-
-template <int Labels, int Boxes, int Values>
-constexpr MiscPage miscPage(const MiscLabel (&labels)[Labels], const Box (&boxes)[Boxes],
-                            const Field (&values)[Values], void (*applyRules)()) {
-    return MiscPage{labels, boxes, values, Labels, Boxes, Values, applyRules};
-}
-
-constexpr MiscPage miscPages[] = {
-    miscPage(page1Labels, page1Boxes, page1Values, applyPage1Rules),
-    miscPage(page2Labels, page2Boxes, page2Values, applyPage2Rules)};
-
-const MiscPage& pageFor(int page) { return miscPages[page == 2 ? 1 : 0]; }
-
-void blankBoxInteriors() {
-    for (int row = 14; row <= 18; ++row) writeAt(43, row, " ");
-    for (int row = 14; row <= 16; ++row) writeAt(66, row, " ");
-}
+// Misc pages other than 2 show page 1.
+int shownPage(int page) { return page == 2 ? 2 : 1; }
 
 void drawPageButton(int page) {
     char label[] = " Page 1 of 2 ";
@@ -293,23 +202,19 @@ void drawMainFrame() {
     drawGamePanel();
     setBackground(red);
     writeDigitRow(26, skillRow, 1, 5);
-    maxPlayers = gameIs("HEXEN.EXE") ? 8 : 4;
     applyFrameRules();
 }
 
 void drawMainValues() {
-    applyValueRules(gameExe, maxMap());
+    const GameRow& row = game();
+    applyValueRules(row);
     setTextColor(valueColor);
-    const GamePanel* panel = currentGamePanel();
-    if (panel != nullptr && panel->episodeMarkColumn != 0)
-        markEpisodeAndMission(panel->episodeMarkColumn);
+    // The mark of a digit starts one column left of it.
+    if (row.episodes != 0) markEpisodeAndMission(row.episodeColumn - 1);
     markDigit(skillMarkColumn + 3 * (digitOf(settings.skill) - 1), skillRow, settings.skill);
     setBackground(red);
-    if (gameIs("DOOM2.EXE")) writeAt(15, 10, settings.mapNumber);
-    if (gameIs("HEXEN.EXE")) {
-        writeAt(26, 8, settings.mapNumber);
-        writeShown(32, 10, settings.hexenClass, hexenClassesShown);
-    }
+    if (row.mapCount != 0) writeAt(row.map.column, row.map.row, settings.mapNumber);
+    if (row.classes) writeShown(32, 10, settings.hexenClass, hexenClassesShown);
     writeShown(27, 4, settings.networkDevice, devicesShown);
     writeShown(25, 15, settings.gameType, gameTypesShown);
     setTextColor(valueColor);
@@ -320,30 +225,40 @@ void drawMainValues() {
 }
 
 void drawMiscLabels(int page) {
-    const MiscPage& misc = pageFor(page);
+    page = shownPage(page);
     mouseHide();
     setTextColor(yellow);
     setBackground(red);
-    blankBoxInteriors();
-    for (int i = 0; i < misc.labelCount; ++i) {
-        const MiscLabel& label = misc.labels[i];
-        writeAt(46, label.row, label.left);
-        if (label.right != nullptr) writeAt(69, label.row, label.right);
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page == page) writeAt(option.column, option.row, " ");
     }
-    drawPageButton(page == 2 ? 2 : 1);
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page == page) writeAt(option.column + 3, option.row, option.label);
+    }
+    drawPageButton(page);
     setTextColor(white);
     setBackground(red);
     mouseShow();
 }
 
+// Each value in the form its entry leaves: the values that count as missing
+// while "0" are never empty, their rules make them "0"; the others show
+// "<none>" then.
 void drawMiscValues(int page) {
-    const MiscPage& misc = pageFor(page);
-    misc.applyRules();
-    for (int i = 0; i < misc.valueCount; ++i) writeFieldValue(misc.values[i]);
-    for (int i = 0; i < misc.boxCount; ++i) {
-        const Box& box = misc.boxes[i];
-        gotoXY(box.column, box.row);
-        writeChar(*box.setting == box.on ? checkMark : ' ');
+    page = shownPage(page);
+    applyPageRules(page);
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page == page && option.value != nullptr)
+            writeFieldValue(fieldOf(*option.value));
+    }
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page != page) continue;
+        gotoXY(option.column, option.row);
+        writeChar(optionIsOn(option) ? checkMark : ' ');
     }
 }
 

@@ -5,8 +5,7 @@ namespace zolt {
 // The main screen: drawn whole once at start-up; afterwards the editors and
 // the page switch redraw their own parts.
 
-// Everything that does not depend on the settings; then sets maxPlayers and
-// repairs miscPage.
+// Everything that does not depend on the settings; then repairs miscPage.
 void drawMainFrame();
 // Repairs and writes every value, the level display, the network panel and
 // the misc panel of the current page.

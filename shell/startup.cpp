@@ -11,6 +11,7 @@
 #include "platform/sound.h"
 #include "screens/closing.h"
 #include "settings/config.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "shell/greeting.h"
 #include "shell/mainloop.h"
@@ -21,9 +22,6 @@
 namespace zolt {
 
 namespace {
-// In the order of the probe: the first one present is the game.
-constexpr const char* gameExecutables[] = {"DOOM.EXE", "DOOM2.EXE", "HEXEN.EXE", "HERETIC.EXE"};
-
 // Present unless opening it says "file not found": a file that is there but
 // cannot be read still marks the game's directory.
 bool isPresent(const char* name) {
@@ -53,9 +51,9 @@ bool isPresent(const char* name) {
 
 void showStatusScreen() {
     clearScreen();
-    for (const char* name : gameExecutables) {
-        if (!isPresent(name)) continue;
-        gameExe = name;
+    for (const GameRow& row : gameRows) {
+        if (!isPresent(row.exe)) continue;
+        chooseGame(row);
         writeText("  \xC4\xC4\xCD\xCD ZOLT loading Status \xCD\xCD\xC4\xC4");
         writeLineBreak();
         writeLineBreak();
@@ -88,7 +86,7 @@ void readArgument(Text<20>& argument) {
 
 void resetRunState() {
     clearSettings();
-    gameExe.clear();
+    forgetGame();
     startDir.clear();
     mousePresent = false;
     pwadNext = 1;

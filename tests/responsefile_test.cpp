@@ -1,6 +1,7 @@
 // The response file as the starts write it: settings in, exact bytes out.
 #include "launch/responsefile.h"
 #include "platform/files.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 #include "tests/gamedir.h"
@@ -36,7 +37,8 @@ void defaults(Settings& s, const char* device) {
 std::string written(const Case& c) {
     GameDirectory dir;
     clearSettings();
-    gameExe = c.game;
+    for (const GameRow& row : gameRows)
+        if (std::string(row.exe) == c.game) chooseGame(row);
     c.set(settings);
     buildExtraLines();
     if (c.start == StartKind::network) buildDialString();

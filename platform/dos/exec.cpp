@@ -18,7 +18,6 @@ struct [[gnu::packed]] ParameterBlock {
 const char blankFcb[16] = {0, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
 char commandTail[maximumTail + 2];
 unsigned started = 0;
-bool swappedOut = false;
 
 unsigned short nearAddress(const void* pointer) {
     return static_cast<unsigned short>(reinterpret_cast<unsigned long>(pointer));
@@ -39,17 +38,15 @@ int executeProgram(const char* path, const char* tail, bool swapOut) {
     ParameterBlock block{0, nearAddress(commandTail), segment, nearAddress(blankFcb), segment,
                          nearAddress(blankFcb), segment};
     ++started;
-    swappedOut = false;
     if (swapOut) {
+        // -1: the image could not be swapped out, and the program runs with ZOLT resident.
         int error = executeSwapped(path, &block);
-        swappedOut = error != -1;
-        if (swappedOut) return error;
+        if (error != -1) return error;
     }
     return dosExecute(path, &block);
 }
 
 unsigned programsStarted() { return started; }
-bool lastRunSwappedOut() { return swappedOut; }
 
 int lastExitCode() {
     Registers r{0x4D00, 0, 0, 0, 0, 0};

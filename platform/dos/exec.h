@@ -16,7 +16,5 @@ int executeProgram(const char* path, const char* tail, bool swapOut = false);
 int lastExitCode();
 // How many programs have been started so far.
 unsigned programsStarted();
-// Whether the program that ran last ran with the image swapped out.
-bool lastRunSwappedOut();
 
 }  // namespace zolt

@@ -1,4 +1,5 @@
 // zolt: the program in a Unix terminal.
+#include "platform/dos.h"
 #include "platform/posix/dosnames.h"
 #include "platform/unix/abilities.h"
 #include "platform/unix/colormode.h"
@@ -6,7 +7,6 @@
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
-#include "settings/state.h"
 #include "shell/zolt.h"
 
 #include <cstdio>
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     if (!problem.empty()) say(problem);
     // Every return to the game directory goes through its DOS name: one that
     // does not come back whole would leave ZOLT.CFG and the games elsewhere.
-    if (!currentDirectoryIsNameable(startDir.capacity(), problem)) {
+    if (!currentDirectoryIsNameable(longestStartDirectory, problem)) {
         say(problem + "; start zolt in a game directory whose path it can keep.");
         return 1;
     }

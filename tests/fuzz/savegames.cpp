@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 #include "platform/video.h"
 #include "screens/savegames.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 #include "tests/fuzz/scratch.h"
@@ -22,17 +23,16 @@ void check(bool holds, const char* what) {
     std::abort();
 }
 
-struct Game {
-    const char* exe;
-    const char* before;
-    const char* after;
-};
-constexpr Game games[] = {
-    {"DOOM.EXE", "DOOMSAV", ".DSG"},
-    {"DOOM2.EXE", "DOOMSAV", ".DSG"},
-    {"HERETIC.EXE", "HTICSAV", ".HSG"},
-    {"HEXEN.EXE", "HEXNDATA/HEX", ".HXS"},
-};
+// In the order the seeds pick them by their first byte.
+constexpr Game games[] = {Game::doom, Game::doom2, Game::heretic, Game::hexen};
+
+// A slot's file as the host names it: folders with '/'.
+std::string slotFile(const GameRow& game, int slot) {
+    std::string name = std::string(game.savegameBefore) + char('0' + slot) + game.savegameAfter;
+    for (char& c : name)
+        if (c == '\\') c = '/';
+    return name;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -46,12 +46,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // lengths of the six files, 0 for a missing one; the rest their bytes.
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     if (size < 7) return 0;
-    const Game& game = games[data[0] % 4];
+    const GameRow& game = gameRow(games[data[0] % 4]);
     int clicked = (data[0] / 4) % 6;
-    gameExe = game.exe;
+    chooseGame(game);
     size_t at = 7;
     for (int slot = 0; slot < 6; ++slot) {
-        std::string name = std::string(game.before) + char('0' + slot) + game.after;
+        std::string name = slotFile(game, slot);
         std::remove(name.c_str());
         if (data[1 + slot] == 0) continue;
         size_t length = std::min<size_t>(data[1 + slot] - 1, size - at);

@@ -1,6 +1,7 @@
 #include "tests/fuzz/subscreen.h"
 #include "platform/screen.h"
 #include "platform/sim/machine.h"
+#include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -9,7 +10,7 @@
 using namespace zolt;
 
 void startSubScreenMachine() {
-    gameExe = "DOOM2.EXE";
+    chooseGame(gameRow(Game::doom2));
     mousePresent = true;
 }
 
