@@ -1,5 +1,5 @@
 #include "editors/networkpanel.h"
-#include "editors/choicerow.h"
+#include "editors/digitrows.h"
 #include "editors/shown.h"
 #include "platform/colors.h"
 #include "platform/screen.h"
@@ -37,8 +37,7 @@ constexpr ShownValue connectMethods[] = {
     {"DIAL", "             Call"}, {"ANSWER", "    Wait for call"}, {"", "Already connected"}};
 
 void blankPanel() {
-    setTextColor(yellow);
-    setBackground(red);
+    setColors(labelColors);
     for (int column = firstColumn; column <= lastColumn; ++column)
         for (int row = firstRow; row <= lastRow; ++row) {
             gotoXY(column, row);
@@ -48,11 +47,9 @@ void blankPanel() {
 
 template <int Count>
 void drawTitleAndLabels(const char* title, const Label (&labels)[Count]) {
-    setTextColor(blue);
-    setBackground(lightGrey);
+    setColors(panelTitleColors);
     writeAt(labelColumn, firstRow, title);
-    setTextColor(yellow);
-    setBackground(red);
+    setColors(labelColors);
     for (const Label& label : labels) writeAt(labelColumn, label.row, label.text);
 }
 
@@ -69,12 +66,7 @@ void drawModemValues() {
     writeShown(62, 7, settings.modemConnect, connectMethods);
 }
 
-// The mark of port k starts at column 68 + 3(k - 1).
-void drawComPortRow() {
-    int port = settings.comPort[0] - '0';
-    choiceRow(68, 6, {" 1  2  3  4 "}, 68 + 3 * (port - 1), 6, settings.comPort,
-              settings.comPort);
-}
+void drawComPortRow() { showDigitChoice(comPorts); }
 
 void drawIpxPanel() {
     drawTitleAndLabels("         IPX Network Options         ", ipxLabels);

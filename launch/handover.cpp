@@ -58,16 +58,14 @@ void slideOut() {
 }
 
 void reportStartFailure(const TextBase& program, int error) {
-    setTextColor(lightGrey);
-    setBackground(black);
+    setColors(dosColors);
     writeText(program);
     writeReason(error);
     askForKey();
 }
 
 void reportUnwrittenFile(const char* name) {
-    setTextColor(lightGrey);
-    setBackground(black);
+    setColors(dosColors);
     writeText(name);
     writeText(" could not be written!");
     askForKey();

@@ -31,8 +31,7 @@ void dosShell(const TextBase& startDirectory) {
     restoreScreen();
     slideOut();
     showCursor();
-    setBackground(black);
-    setTextColor(lightGrey);
+    setColors(dosColors);
     clearScreen();
     writeLineBreak();
     writeText("Enter EXIT to return to ZOLT v2.80...");
@@ -43,8 +42,7 @@ void dosShell(const TextBase& startDirectory) {
     changeDirectory(startDirectory);
     restoreScreen();
     hideCursor();
-    setBackground(red);
-    setTextColor(white);
+    setColors(mainScreenColors);
     mouseShow();
 }
 

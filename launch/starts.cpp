@@ -65,8 +65,7 @@ void start(StartKind kind, const TextBase& program) {
     if (kind == StartKind::network) buildDialString();
     if (error == dosOk) error = writeResponseFile(file, kind);
     clearScreen();
-    setBackground(black);
-    setTextColor(lightGrey);
+    setColors(dosColors);
     clearScreen();
     handBackVectors();
     if (error == dosOk) runWithHeadset(program);

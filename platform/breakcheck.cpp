@@ -9,7 +9,14 @@ namespace {
 bool breakChecking = true;
 }
 
-void setBreakChecking(bool on) { breakChecking = on; }
+void setBreakChecking(bool on) {
+    if (!on) checkBreakWhileOn();
+    breakChecking = on;
+}
+
+void checkBreakWhileOn() {
+    if (breakChecking) checkBreak();
+}
 
 void checkBreak() {
     if (!backendBreakPressed() || !breakChecking) return;

@@ -24,4 +24,18 @@ constexpr int white = 15;
 // A text colour above 15 blinks in its low four bits.
 constexpr int blinking(int color) { return color | 16; }
 
+// The pairs the screens use again and again.
+struct ColorPair {
+    int text, background;
+};
+
+constexpr ColorPair mainScreenColors = {white, red};  // the option panels' values
+constexpr ColorPair labelColors = {yellow, red};      // the main screen's frame and labels
+constexpr ColorPair panelTitleColors = {blue, lightGrey};
+constexpr ColorPair titleBarColors = {yellow, green};
+constexpr ColorPair buttonColors = {white, green};
+constexpr ColorPair subScreenColors = {white, blue};
+constexpr ColorPair boxColors = {yellow, blue};       // the sub-screens' boxes and lines
+constexpr ColorPair dosColors = {lightGrey, black};   // the screen as DOS leaves it
+
 }  // namespace zolt

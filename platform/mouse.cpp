@@ -9,4 +9,9 @@ void readMouseCell() {
     mouseRow = static_cast<unsigned char>(pointerRow() + 1);
 }
 
+bool pointerIn(const Area& area) {
+    return mouseCol >= area.firstColumn && mouseCol <= area.lastColumn &&
+           mouseRow >= area.firstRow && mouseRow <= area.lastRow;
+}
+
 }  // namespace zolt

@@ -22,4 +22,18 @@ void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow);
 extern unsigned char mouseCol, mouseRow;
 void readMouseCell();
 
+// A block of cells, 1-based and inclusive, that a click may fall into.
+struct Area {
+    unsigned char firstColumn, lastColumn, firstRow, lastRow;
+};
+
+// One row from firstColumn to lastColumn.
+constexpr Area rowArea(int row, int firstColumn, int lastColumn) {
+    return {static_cast<unsigned char>(firstColumn), static_cast<unsigned char>(lastColumn),
+            static_cast<unsigned char>(row), static_cast<unsigned char>(row)};
+}
+
+// Whether the cell readMouseCell saw lies in the area.
+bool pointerIn(const Area& area);
+
 }  // namespace zolt

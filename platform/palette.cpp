@@ -1,5 +1,6 @@
 #include "platform/palette.h"
 #include "platform/backend.h"
+#include "platform/breakcheck.h"
 
 namespace zolt {
 
@@ -15,6 +16,7 @@ void lower(unsigned char& component) {
 }
 
 void fadeStep(Fade direction) {
+    checkBreakWhileOn();
     waitRetrace();
     for (int i = 0; i < dacEntries; ++i) {
         DacEntry entry = dacEntry(i);

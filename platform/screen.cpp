@@ -15,12 +15,14 @@ Cell savedCells[screenRows][screenColumns];
 
 void fillRow(int row0, Cell cell) {
     for (int column = 0; column < screenColumns; ++column) video.cells[row0][column] = cell;
+    markRowChanged(row0);
 }
 
 void scrollUp() {
     for (int row = 0; row + 1 < screenRows; ++row)
         for (int column = 0; column < screenColumns; ++column)
             video.cells[row][column] = video.cells[row + 1][column];
+    video.changedRows = allRowsChanged;
     fillRow(screenRows - 1, Cell{' ', attribute});
 }
 
@@ -35,6 +37,7 @@ void newLine() {
 void putChar(char c) {
     video.cells[video.cursorRow][video.cursorColumn] =
         Cell{static_cast<unsigned char>(c), attribute};
+    markRowChanged(video.cursorRow);
     if (video.cursorColumn + 1 < screenColumns)
         ++video.cursorColumn;
     else
@@ -71,6 +74,11 @@ void setTextColor(int color) {
 
 void setBackground(int color) {
     attribute = static_cast<unsigned char>((attribute & 0x8F) | ((color & 0x07) << 4));
+}
+
+void setColors(const ColorPair& colors) {
+    setTextColor(colors.text);
+    setBackground(colors.background);
 }
 
 unsigned char textAttribute() { return attribute; }
@@ -128,9 +136,11 @@ void writeRightAligned(const char* asciz, int width) {
 
 void insertLine() {
     checkBreak();
-    for (int row = screenRows - 1; row > video.cursorRow; --row)
+    for (int row = screenRows - 1; row > video.cursorRow; --row) {
         for (int column = 0; column < screenColumns; ++column)
             video.cells[row][column] = video.cells[row - 1][column];
+        markRowChanged(row);
+    }
     fillRow(video.cursorRow, Cell{' ', attribute});
 }
 
@@ -149,6 +159,7 @@ void restoreScreen() {
     for (int row = 0; row < screenRows; ++row)
         for (int column = 0; column < screenColumns; ++column)
             video.cells[row][column] = savedCells[row][column];
+    video.changedRows = allRowsChanged;
 }
 
 }  // namespace zolt

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/colors.h"
 #include "platform/text.h"
 
 namespace zolt {
@@ -17,6 +18,7 @@ int cursorRow();                   // 1-based
 void setTextColor(int color);
 // 0-7; only the low three bits count.
 void setBackground(int color);
+void setColors(const ColorPair& colors);
 unsigned char textAttribute();
 
 void writeChar(char c);

@@ -23,9 +23,17 @@ struct Video {
     unsigned char cursorColumn;  // 0-based
     unsigned char cursorRow;     // 0-based
     unsigned short cursorShape;
+    // One bit for each row written since a backend last took note (bit 0 is
+    // row 0), so that one that copies the cells out compares only those.
+    unsigned long changedRows;
 };
 
 extern Video video;
+
+constexpr unsigned long allRowsChanged = (1UL << screenRows) - 1;
+static_assert(screenRows <= 32, "a bit for each row");
+
+inline void markRowChanged(int row0) { video.changedRows |= 1UL << row0; }
 
 // The cell at a 1-based screen position.
 inline Cell& cellAt(int column, int row) { return video.cells[row - 1][column - 1]; }

@@ -53,8 +53,7 @@ void place(const Placed* items, int count) {
 }
 
 void blankScreen() {
-    setTextColor(lightGrey);
-    setBackground(black);
+    setColors(dosColors);
     gotoXY(1, 1);
     for (int i = 0; i < 25; ++i) insertLine();
     showCursor();

@@ -10,8 +10,7 @@
 namespace zolt {
 
 void drawSubScreen() {
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     clearScreen();
     drawTitleBar();
 }
@@ -55,5 +54,37 @@ void waitForButtonsUp() {
 }
 
 bool escapePressed() { return keyAvailable() && readKey() == keyEscape; }
+
+namespace {
+void backToMainScreen() {
+    restoreScreen();
+    setColors(mainScreenColors);
+}
+}  // namespace
+
+void runSubScreen(const SubScreen& screen) {
+    mouseHide();
+    saveScreen();
+    if (!screen.draw()) {
+        backToMainScreen();
+        mouseShow();
+        return;
+    }
+    mouseReset();
+    if (screen.afterReset != nullptr) screen.afterReset();
+    mouseShow();
+    if (screen.settle != 0) pause(screen.settle);
+    waitForButtonsUp();
+    for (;;) {
+        readMouseCell();
+        if (!screen.pass() || escapePressed()) break;
+    }
+    if (screen.leaving != nullptr) screen.leaving();
+    mouseHide();
+    backToMainScreen();
+    if (screen.restored != nullptr) screen.restored();
+    if (screen.resetAfter) mouseReset();
+    mouseShow();
+}
 
 }  // namespace zolt

@@ -37,4 +37,23 @@ void waitForButtonsUp();
 // Reads one key when one is waiting; true when it was Esc.
 bool escapePressed();
 
+// What a full sub-screen does around what every one of them does: the main
+// screen saved, the screen drawn, the mouse reset and shown, the buttons let
+// go, then one pass after another with the mouse cell read, until a pass
+// says to leave or Esc is pressed; then the main screen back in its colours
+// (white on red).
+struct SubScreen {
+    // Draws the screen over the saved main screen, the pointer hidden;
+    // false: the screen does not open, and the main screen comes back at once.
+    bool (*draw)();
+    void (*afterReset)();      // the pointer's confinement; nullptr: none
+    unsigned short settle;     // ms before the buttons are waited for
+    bool (*pass)();            // one pass of the loop; false: leave
+    void (*leaving)();         // before the main screen comes back; nullptr: none
+    void (*restored)();        // the main screen's values it changed; nullptr: none
+    bool resetAfter;           // the mouse reset again before the pointer shows
+};
+
+void runSubScreen(const SubScreen& screen);
+
 }  // namespace zolt

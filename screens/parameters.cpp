@@ -18,6 +18,9 @@ constexpr int textWidth = 47;
 constexpr int firstColumn = 15;
 constexpr int lastColumn = 67;
 
+constexpr Button back = {33, 21, " Back to program ", rowArea(21, 33, 49)};
+constexpr Area parameterColumns = {firstColumn, lastColumn, 1, 25};
+
 bool leave;
 
 // Parameter n (from 1) lives on row 2n + 6.
@@ -45,16 +48,14 @@ constexpr FieldRule parameterEntry() {
 }
 
 void writeFlag(int parameter) {
-    setTextColor(white);
-    setBackground(red);
+    setColors(mainScreenColors);
     gotoXY(flagColumn, rowOf(parameter));
     writeChar(isChecked(settings.paramFlag[parameter - 1]) ? checkMark : ' ');
 }
 
 void drawLayout() {
     drawSubScreen();
-    setTextColor(yellow);
-    setBackground(red);
+    setColors(labelColors);
     drawBox(doubleBox, 14, 5, 68, 17);
     writeCentred(14, 68, 6, "Select parameters to enable/disable");
     drawSeparator(doubleBox, 14, 68, 7);
@@ -64,7 +65,7 @@ void drawLayout() {
         writeFlag(parameter);
         writeAt(textColumn, rowOf(parameter), settings.paramText[parameter - 1]);
     }
-    drawShadowedButton(33, 21, " Back to program ", blue);
+    drawButton(back);
 }
 
 void toggle() {
@@ -87,33 +88,27 @@ void editParameter(int parameter) {
     settings.paramText[parameter - 1] = buffer;
 }
 
-bool inColumns() { return mouseCol >= firstColumn && mouseCol <= lastColumn; }
+bool drawn() {
+    drawLayout();
+    return true;
+}
+
+bool pass() {
+    if (leftButton()) {
+        if (pointerOn(back)) leave = true;
+        if (pointerIn(parameterColumns)) toggle();
+    }
+    if (rightButton() && pointerIn(parameterColumns) && parameterOn(mouseRow) != 0)
+        editParameter(parameterOn(mouseRow));
+    return !leave;
+}
+
+constexpr SubScreen parametersScreen = {drawn, nullptr, 0, pass, nullptr, nullptr, false};
 }  // namespace
 
 void openParametersScreen() {
     leave = false;
-    mouseHide();
-    saveScreen();
-    drawLayout();
-    mouseReset();
-    mouseShow();
-    waitForButtonsUp();
-    while (!leave) {
-        readMouseCell();
-        if (leftButton()) {
-            if (mouseRow == 21 && mouseCol >= 33 && mouseCol <= 49) leave = true;
-            if (inColumns()) toggle();
-        }
-        if (rightButton() && inColumns() && parameterOn(mouseRow) != 0)
-            editParameter(parameterOn(mouseRow));
-        if (!leave && escapePressed()) break;
-    }
-    mouseHide();
-    restoreScreen();
-    // The main screen's colours again, which the layout's buttons changed.
-    setTextColor(white);
-    setBackground(red);
-    mouseShow();
+    runSubScreen(parametersScreen);
 }
 
 }  // namespace zolt

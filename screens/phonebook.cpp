@@ -35,6 +35,11 @@ struct Entry {
 
 Entry book[entries];
 int top;
+constexpr Area listArea = {29, 51, firstListRow, firstListRow + listRows - 1};
+constexpr Area upArrow = rowArea(7, 54, 54);
+constexpr Area downArrow = rowArea(16, 54, 54);
+constexpr Button back = {31, 20, " Back to main menu ", rowArea(20, 31, 50)};
+
 bool leave;
 
 // The file
@@ -105,8 +110,7 @@ bool loadBook() {
 // A book that cannot be written leaves the old file as it was, and says so.
 void saveBook() {
     if (replaceTextFile(bookName, temporaryName, writeBook) == dosOk) return;
-    setTextColor(yellow);
-    setBackground(blue);
+    setColors(boxColors);
     writeAt(2, 22, "ERROR: ZOLT.NUM can't be written - the changes are lost!");
     writeAt(2, 23, "Press <RETURN> to go on!");
     waitForEnter();
@@ -115,8 +119,7 @@ void saveBook() {
 // Drawing
 
 void showList() {
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     for (int row = firstListRow; row < firstListRow + listRows; ++row) {
         int number = top + row - firstListRow;
         gotoXY(29, row);
@@ -131,8 +134,7 @@ void showList() {
 }
 
 void showSelection(const Entry& entry) {
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     gotoXY(19, 25);
     writeRepeated(' ', 42);
     gotoXY(19, 25);
@@ -143,8 +145,7 @@ void showSelection(const Entry& entry) {
 
 void drawScreen() {
     drawSubScreen();
-    setTextColor(yellow);
-    setBackground(blue);
+    setColors(boxColors);
     drawBox(singleBox, 28, 4, 52, 17);
     writeCentred(28, 52, 5, "Phonebook");
     drawSeparator(singleBox, 28, 52, 6);
@@ -153,7 +154,7 @@ void drawScreen() {
     gotoXY(1, 24);
     writeRepeated('\xC4', 80);
     writeAt(2, 25, "Selected Person:");
-    drawShadowedButton(31, 20, " Back to main menu ", blue);
+    drawButton(back);
 }
 
 // ╒═╕ │ ╘═╛, without separators.
@@ -236,61 +237,45 @@ void scroll(int step) {
     pause(70);
 }
 
-bool inList() {
-    return mouseCol >= 29 && mouseCol <= 51 && mouseRow >= firstListRow &&
-           mouseRow < firstListRow + listRows;
-}
-
-void handleClick() {
+bool pass() {
     if (leftButton()) {
-        if (mouseRow == 20 && mouseCol >= 31 && mouseCol <= 50) leave = true;
-        if (mouseCol == 54 && mouseRow == 7) scroll(-1);
-        if (mouseCol == 54 && mouseRow == 16) scroll(1);
-        if (inList()) select();
+        if (pointerOn(back)) leave = true;
+        if (pointerIn(upArrow)) scroll(-1);
+        if (pointerIn(downArrow)) scroll(1);
+        if (pointerIn(listArea)) select();
     }
-    if (rightButton() && inList()) edit();
+    if (rightButton() && pointerIn(listArea)) edit();
+    return !leave;
 }
 
 // The main screen shows the call number only in the modem panel. The
 // colours are the main screen's either way, so that what is drawn next is
 // not drawn on the phonebook's blue.
 void showCallNumberOnMainScreen() {
-    setTextColor(white);
-    setBackground(red);
+    setColors(mainScreenColors);
     if (!(settings.networkDevice == "Modem")) return;
     writeCallNumber();
 }
+
+// A book that cannot be read leaves the screen unopened.
+bool drawn() {
+    if (!loadBook()) return false;
+    drawScreen();
+    showList();
+    return true;
+}
+
+constexpr unsigned short openingPause = 500;
+
+constexpr SubScreen phonebookScreen = {drawn,    nullptr,  openingPause,
+                                       pass,     saveBook, showCallNumberOnMainScreen,
+                                       true};
 }  // namespace
 
 void openPhonebook() {
     top = 1;
     leave = false;
-    mouseHide();
-    saveScreen();
-    if (!loadBook()) {
-        restoreScreen();
-        setTextColor(white);
-        setBackground(red);
-        mouseShow();
-        return;
-    }
-    drawScreen();
-    showList();
-    mouseReset();
-    mouseShow();
-    pause(500);
-    waitForButtonsUp();
-    while (!leave) {
-        readMouseCell();
-        handleClick();
-        if (!leave && escapePressed()) break;
-    }
-    saveBook();
-    mouseHide();
-    restoreScreen();
-    showCallNumberOnMainScreen();
-    mouseReset();
-    mouseShow();
+    runSubScreen(phonebookScreen);
 }
 
 }  // namespace zolt

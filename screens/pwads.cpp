@@ -34,15 +34,13 @@ int top;  // the entry on the first list row, from 1
 Text<79> here;
 bool leave;
 
+constexpr Button driveButton = {22, 21, " Change Drive ", rowArea(21, 22, 36)};
+constexpr Button back = {45, 21, "    Back    ", rowArea(21, 45, 58)};
+
 struct Region {
-    int firstColumn, lastColumn, firstRow, lastRow;
+    Area area;
     void (*action)();
 };
-
-bool inside(const Region& region) {
-    return mouseCol >= region.firstColumn && mouseCol <= region.lastColumn &&
-           mouseRow >= region.firstRow && mouseRow <= region.lastRow;
-}
 
 // Building the list
 
@@ -121,8 +119,7 @@ void collect(bool (*offered)(const DirectoryEntry&), bool directory) {
 }
 
 void showDirectory() {
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     gotoXY(1, 25);
     writeRightAligned(here, 79);
 }
@@ -156,8 +153,7 @@ void showFileList() {
 }
 
 void showLoadList() {
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     for (int slot = 1; slot <= pwadSlots; ++slot) {
         gotoXY(slotColumn, slot + 6);
         writeRepeated(' ', 13);
@@ -167,8 +163,7 @@ void showLoadList() {
 
 void drawLayout() {
     drawSubScreen();
-    setTextColor(yellow);
-    setBackground(blue);
+    setColors(boxColors);
     constexpr int boxLefts[] = {12, 54};
     for (int left : boxLefts) {
         drawBox(singleBox, left, 4, left + 15, 17);
@@ -176,14 +171,12 @@ void drawLayout() {
     }
     writeCentred(12, 27, 5, "Filelist");
     writeCentred(54, 69, 5, "Loadlist");
-    setTextColor(white);
-    setBackground(green);
+    setColors(buttonColors);
     writeAt(arrowColumn, 7, "\x18");
     writeAt(arrowColumn, 16, "\x19");
-    drawShadowedButton(22, 21, " Change Drive ", blue);
-    drawShadowedButton(45, 21, "    Back    ", blue);
-    setTextColor(yellow);
-    setBackground(blue);
+    drawButton(driveButton);
+    drawButton(back);
+    setColors(boxColors);
     gotoXY(1, 24);
     writeRepeated('\xC4', 80);
 }
@@ -200,8 +193,7 @@ void leaveScreen() { leave = true; }
 
 void askForDrive() {
     mouseHide();
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     writeAt(27, 19, "Enter New Drive (A, B, etc)");
     mouseShow();
     char key = static_cast<char>(readKey());
@@ -291,8 +283,7 @@ void loadListClick() {
 void returnToStart() {
     if (changeDirectory(startDir) == dosOk) return;
     mouseHide();
-    setTextColor(white);
-    setBackground(blue);
+    setColors(subScreenColors);
     gotoXY(1, 19);
     writeRepeated(' ', 80);
     writeAt(14, 19, "ERROR: Can't go back to the start directory! Press a key.");
@@ -301,13 +292,36 @@ void returnToStart() {
 }
 
 constexpr Region regions[] = {
-    {45, 58, 21, 21, leaveScreen},
-    {22, 36, 21, 21, askForDrive},
-    {arrowColumn, arrowColumn, 7, 7, scrollUp},
-    {arrowColumn, arrowColumn, 16, 16, scrollDown},
-    {13, 26, firstListRow, firstListRow + listRows - 1, fileListClick},
-    {55, 69, firstListRow, firstListRow + listRows - 1, loadListClick},
+    {back.hit, leaveScreen},
+    {driveButton.hit, askForDrive},
+    {rowArea(7, arrowColumn, arrowColumn), scrollUp},
+    {rowArea(16, arrowColumn, arrowColumn), scrollDown},
+    {{13, 26, firstListRow, firstListRow + listRows - 1}, fileListClick},
+    {{55, 69, firstListRow, firstListRow + listRows - 1}, loadListClick},
 };
+
+bool drawn() {
+    drawLayout();
+    buildList();
+    showFileList();
+    showLoadList();
+    return true;
+}
+
+bool pass() {
+    if (leftButton() || rightButton())
+        for (const Region& region : regions)
+            if (pointerIn(region.area)) region.action();
+    return !leave;
+}
+
+// Back in the start directory, whichever directory the list showed.
+void leaving() {
+    pause(50);
+    returnToStart();
+}
+
+constexpr SubScreen pwadScreen = {drawn, nullptr, 0, pass, leaving, nullptr, false};
 }  // namespace
 
 void openPwadScreen() {
@@ -316,29 +330,7 @@ void openPwadScreen() {
     // A hand-edited ZOLT.CFG may leave empty slots between filled ones: the
     // next file must never overwrite a filled slot.
     gatherPwadSlots();
-    mouseHide();
-    saveScreen();
-    drawLayout();
-    buildList();
-    showFileList();
-    showLoadList();
-    mouseReset();
-    mouseShow();
-    waitForButtonsUp();
-    while (!leave) {
-        readMouseCell();
-        if (leftButton() || rightButton())
-            for (const Region& region : regions)
-                if (inside(region)) region.action();
-        if (!leave && escapePressed()) break;
-    }
-    pause(50);
-    returnToStart();
-    setTextColor(white);
-    setBackground(red);
-    mouseHide();
-    restoreScreen();
-    mouseShow();
+    runSubScreen(pwadScreen);
 }
 
 }  // namespace zolt

@@ -29,6 +29,9 @@ struct Slot {
 };
 
 Slot slotRecords[slots];
+constexpr Area slotArea = {21, 62, firstSlotRow, firstSlotRow + slots - 1};
+constexpr Button back = {33, 21, " Back to program ", rowArea(21, 33, 49)};
+
 bool leave;
 
 // Reads up to `count` bytes from the start of the file; false on a read error.
@@ -145,8 +148,7 @@ void drawTableRow(int row, char left, char fill, char cross, char right) {
 
 void drawLayout() {
     drawSubScreen();
-    setTextColor(yellow);
-    setBackground(red);
+    setColors(labelColors);
     drawBox(doubleBox, 20, 5, 63, 16);
     writeCentred(20, 63, 6, "SELECT SAVEGAME TO LOAD");
     drawTableRow(7, '\xC7', '\xC4', '\xC2', '\xB6');
@@ -166,7 +168,7 @@ void drawLayout() {
         writeNumber(number);
     }
     showSlots();
-    drawShadowedButton(33, 21, " Back to program ", blue);
+    drawButton(back);
 }
 
 void choose() {
@@ -176,8 +178,7 @@ void choose() {
         beep(100);
     } else {
         showSlots();
-        setTextColor(blue);
-        setBackground(lightGrey);
+        setColors(panelTitleColors);
         writeDescription(number);
         settings.savegameNumber.clear();
         settings.savegameNumber.append(static_cast<char>('0' + number));
@@ -185,35 +186,33 @@ void choose() {
     mouseShow();
     pause(100);
 }
+
+bool drawn() {
+    drawLayout();
+    return true;
+}
+
+void confinePointer() { mouseWindow(19, 4, 62, 22); }
+
+bool pass() {
+    if (leftButton() || rightButton()) {
+        if (pointerIn(slotArea)) choose();
+        if (pointerOn(back)) leave = true;
+    }
+    return !leave;
+}
+
+// The chosen slot stands beside the load-savegame box.
+void showSavegameNumber() { writeAt(61, 15, settings.savegameNumber); }
+
+constexpr SubScreen savegameScreen = {drawn,   confinePointer,     0,   pass,
+                                      nullptr, showSavegameNumber, true};
 }  // namespace
 
 void openSavegameScreen() {
     buildSlots();
     leave = false;
-    mouseHide();
-    saveScreen();
-    drawLayout();
-    mouseReset();
-    mouseWindow(19, 4, 62, 22);
-    mouseShow();
-    waitForButtonsUp();
-    while (!leave) {
-        readMouseCell();
-        if (leftButton() || rightButton()) {
-            if (mouseCol >= 21 && mouseCol <= 62 && mouseRow >= firstSlotRow &&
-                mouseRow < firstSlotRow + slots)
-                choose();
-            if (mouseRow == 21 && mouseCol >= 33 && mouseCol <= 49) leave = true;
-        }
-        if (!leave && escapePressed()) break;
-    }
-    mouseHide();
-    restoreScreen();
-    setTextColor(white);
-    setBackground(red);
-    writeAt(61, 15, settings.savegameNumber);
-    mouseReset();
-    mouseShow();
+    runSubScreen(savegameScreen);
 }
 
 }  // namespace zolt

@@ -15,8 +15,7 @@ constexpr const char* title = "\xC4\xC4\xC4\xCD\xCD QUONDRIX v2.80 \xCD\xCD\xC4\
 void drawTitleBar() {
     Text<screenColumns> text(title);
     int before = (screenColumns - text.length()) / 2;
-    setTextColor(yellow);
-    setBackground(green);
+    setColors(titleBarColors);
     gotoXY(1, 1);
     writeRepeated(' ', before);
     writeText(text);
@@ -25,8 +24,7 @@ void drawTitleBar() {
 
 void drawShadowedButton(int column, int row, const char* label, int shadowBackground) {
     Text<screenColumns> text(label);
-    setTextColor(white);
-    setBackground(green);
+    setColors(buttonColors);
     writeAt(column, row, text);
     setTextColor(black);
     setBackground(shadowBackground);
@@ -34,5 +32,11 @@ void drawShadowedButton(int column, int row, const char* label, int shadowBackgr
     gotoXY(column + 1, row + 1);
     writeRepeated(upperHalfBlock, text.length());
 }
+
+void drawButton(const Button& button) {
+    drawShadowedButton(button.column, button.row, button.label, blue);
+}
+
+bool pointerOn(const Button& button) { return pointerIn(button.hit); }
 
 }  // namespace zolt

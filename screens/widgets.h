@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/mouse.h"
 
 namespace zolt {
 
@@ -10,5 +11,18 @@ void drawTitleBar();
 // of the label and a row of upper half blocks under it, one column to the
 // right, both on `shadowBackground`.
 void drawShadowedButton(int column, int row, const char* label, int shadowBackground);
+
+// A shadowed button of a sub-screen, drawn and clicked from one constant; the
+// cells a click takes are each screen's own, not always the label and its
+// shadow.
+struct Button {
+    unsigned char column, row;
+    const char* label;
+    Area hit;
+};
+
+// On the blue of the sub-screens.
+void drawButton(const Button& button);
+bool pointerOn(const Button& button);
 
 }  // namespace zolt

@@ -61,8 +61,8 @@ constexpr HitRegion hitMap[] = {
     {4, 2, 39, E, 0, Only::always,    stepNetworkDevice,         true,  ms(500),      false},  //  9 networking device
     withParts({7, 31, 80, E, 0, Only::ipx,     nullptr,            false, delay,        false}, playersParts),  // 10
     {10, 2, 39, E, 0, Only::hexen,    stepHexenClass,            true,  delay,        false},  // 11 class
-    {8, 22, 80, E, 0, Only::heretic,  chooseHereticEpisode,      false, delay,        false},  // 12 episode
-    {8, 22, 80, E, 0, Only::doom,     chooseDoomEpisode,         false, delay,        false},  // 13 episode
+    {8, 22, 80, E, 0, Only::heretic,  chooseEpisode,             false, delay,        false},  // 12 episode
+    {8, 22, 80, E, 0, Only::doom,     chooseEpisode,             false, delay,        false},  // 13 episode
     {10, 28, 80, E, 0, Only::doom,    chooseFirstMissions,       false, delay,        false},  // 14 mission 1-4
     {11, 25, 80, E, 0, Only::doom,    chooseLaterMissions,       false, delay,        false},  // 15 mission 5-9
     {10, 28, 80, E, 0, Only::heretic, chooseFirstMissions,       false, delay,        false},  // 16 mission 1-4

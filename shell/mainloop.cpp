@@ -28,8 +28,7 @@ bool conditionHolds(Only only) {
 // The page is read at the moment of the test: the page button changes it for
 // the regions after it in the same pass.
 bool matches(const HitRegion& region) {
-    return mouseRow == region.row && mouseCol >= region.firstColumn &&
-           mouseCol <= region.lastColumn &&
+    return pointerIn(rowArea(region.row, region.firstColumn, region.lastColumn)) &&
            (region.page == 0 || settings.miscPage == region.page) && conditionHolds(region.only);
 }
 
@@ -57,7 +56,7 @@ void runHidden(const Action& action, bool hide) {
 void actParts(const HitRegion& region) {
     for (int i = 0; i < region.partCount; ++i) {
         const RegionPart& part = region.parts[i];
-        if (mouseCol < part.firstColumn || mouseCol > part.lastColumn) continue;
+        if (!pointerIn(rowArea(region.row, part.firstColumn, part.lastColumn))) continue;
         runHidden(part.action, part.hide);
         pauseAfter(part.pause);
     }

@@ -1,4 +1,5 @@
 #include "shell/mainscreen.h"
+#include "editors/digitrows.h"
 #include "editors/editfield.h"
 #include "editors/levelinfo.h"
 #include "editors/networkpanel.h"
@@ -61,25 +62,12 @@ constexpr Placed buttons[] = {
     {54, 22, " MODEM.CFG "},      {54, 24, " Phonebook "},
     {69, 22, "   Quit   "},       {69, 24, " ID Setup "}};
 
-constexpr int missionRow = 10;
-constexpr int secondMissionRow = 11;
-constexpr int episodeRow = 8;
-constexpr int skillRow = 13;
-constexpr int skillMarkColumn = 25;
+constexpr int episodeLabelRow = 8;
+constexpr int missionLabelRow = 10;
 
 void writeLabel(int column, int row, const char* text) {
     setTextColor(yellow);
     writeAt(column, row, text);
-}
-
-// Digits first..last, three columns apart, from `column`.
-void writeDigitRow(int column, int row, int first, int last) {
-    setTextColor(valueColor);
-    gotoXY(column, row);
-    for (int digit = first; digit <= last; ++digit) {
-        if (digit > first) writeText("  ");
-        writeChar(static_cast<char>('0' + digit));
-    }
 }
 
 void writeArrowButtons(int downColumn, int upColumn, int row, int color) {
@@ -91,21 +79,20 @@ void writeArrowButtons(int downColumn, int upColumn, int row, int color) {
 }
 
 void drawEpisodeRows(const GameRow& game) {
-    writeLabel(3, episodeRow, "Episode");
-    writeDigitRow(game.episodeColumn, episodeRow, 1, game.episodes);
-    writeLabel(3, missionRow, "Mission");
-    writeDigitRow(29, missionRow, 1, 4);
-    writeDigitRow(26, secondMissionRow, 5, 9);
+    writeLabel(3, episodeLabelRow, "Episode");
+    drawDigits(episodeRow(game));
+    writeLabel(3, missionLabelRow, "Mission");
+    for (const DigitRow& row : missionRows) drawDigits(row);
 }
 
 void drawMapRows(const GameRow& game) {
     const MapPanel& map = game.map;
-    writeLabel(3, episodeRow, map.rangeLabel);
+    writeLabel(3, episodeLabelRow, map.rangeLabel);
     writeNumber(game.mapCount);
     writeText(map.rangeEnd);
-    if (map.entryLabel != nullptr) writeLabel(3, missionRow, map.entryLabel);
+    if (map.entryLabel != nullptr) writeLabel(3, missionLabelRow, map.entryLabel);
     writeArrowButtons(map.downColumn, map.upColumn, map.row, map.arrowColor);
-    if (game.classes) writeLabel(3, missionRow, "Hexen Character Class");
+    if (game.classes) writeLabel(3, missionLabelRow, "Hexen Character Class");
 }
 
 const FrameRow& frameRow(int row) {
@@ -115,8 +102,7 @@ const FrameRow& frameRow(int row) {
 }
 
 void drawFrame() {
-    setTextColor(yellow);
-    setBackground(red);
+    setColors(labelColors);
     for (int row = frameTop; row <= frameBottom; ++row) {
         const FrameRow& piece = frameRow(row);
         gotoXY(1, row);
@@ -132,36 +118,13 @@ void drawFrame() {
 void drawGamePanel() {
     const GameRow& row = game();
     if (row.game == Game::none) return;
-    setTextColor(blue);
-    setBackground(lightGrey);
+    setColors(panelTitleColors);
     writeAt(3, 6, row.panelTitle);
     setBackground(red);
     if (row.episodes != 0)
         drawEpisodeRows(row);
     else
         drawMapRows(row);
-}
-
-// A chosen digit stands out as a black three-cell block.
-void markDigit(int column, int row, const TextBase& digit) {
-    setBackground(black);
-    gotoXY(column, row);
-    writeChar(' ');
-    writeText(digit);
-    writeChar(' ');
-}
-
-int digitOf(const TextBase& value) { return value[0] - '0'; }
-
-// Pre: the value rules hold, so episode and mission are digits of the game.
-void markEpisodeAndMission(int episodeMarkColumn) {
-    markDigit(episodeMarkColumn + 3 * (digitOf(settings.episode) - 1), episodeRow,
-              settings.episode);
-    int mission = digitOf(settings.mission);
-    if (mission <= 4)
-        markDigit(28 + 3 * (mission - 1), missionRow, settings.mission);
-    else
-        markDigit(25 + 3 * (mission - 5), secondMissionRow, settings.mission);
 }
 
 // After the value rules every value is one of these.
@@ -186,8 +149,7 @@ void drawPageButton(int page) {
 }  // namespace
 
 void drawMainFrame() {
-    setBackground(blue);
-    setTextColor(yellow);
+    setColors(boxColors);
     clearScreen();
     drawTitleBar();
     setBackground(blue);
@@ -196,12 +158,11 @@ void drawMainFrame() {
     drawFrame();
     for (const Placed& button : buttons)
         drawShadowedButton(button.column, button.row, button.text, blue);
-    setTextColor(blue);
-    setBackground(lightGrey);
+    setColors(panelTitleColors);
     writeAt(42, 12, "            Misc. Options            ");
     drawGamePanel();
     setBackground(red);
-    writeDigitRow(26, skillRow, 1, 5);
+    drawDigits(skillRow);
     applyFrameRules();
 }
 
@@ -209,10 +170,12 @@ void drawMainValues() {
     const GameRow& row = game();
     applyValueRules(row);
     setTextColor(valueColor);
-    // The mark of a digit starts one column left of it.
-    if (row.episodes != 0) markEpisodeAndMission(row.episodeColumn - 1);
-    markDigit(skillMarkColumn + 3 * (digitOf(settings.skill) - 1), skillRow, settings.skill);
-    setBackground(red);
+    if (row.episodes != 0) {
+        DigitRow episodes = episodeRow(row);
+        markChosenDigit({&episodes, 1});
+        markChosenDigit(missions);
+    }
+    markChosenDigit(skills);
     if (row.mapCount != 0) writeAt(row.map.column, row.map.row, settings.mapNumber);
     if (row.classes) writeShown(32, 10, settings.hexenClass, hexenClassesShown);
     writeShown(27, 4, settings.networkDevice, devicesShown);
@@ -227,8 +190,7 @@ void drawMainValues() {
 void drawMiscLabels(int page) {
     page = shownPage(page);
     mouseHide();
-    setTextColor(yellow);
-    setBackground(red);
+    setColors(labelColors);
     for (int i = 0; i < miscOptionCount; ++i) {
         const MiscOption& option = miscOptions[i];
         if (option.page == page) writeAt(option.column, option.row, " ");
@@ -238,8 +200,7 @@ void drawMiscLabels(int page) {
         if (option.page == page) writeAt(option.column + 3, option.row, option.label);
     }
     drawPageButton(page);
-    setTextColor(white);
-    setBackground(red);
+    setColors(mainScreenColors);
     mouseShow();
 }
 

@@ -53,6 +53,7 @@ int GameDirectory::run(const std::string& script) {
     seen_.clear();
     auto see = [this](const std::string& event) {
         seen_.push_back(Seen{event, video, machine().pointerHideLevel});
+        if (onEvent_) onEvent_(event);
     };
     int code = runScenario(script, events, see, tracePointer_ ? EventObserver(see) : nullptr);
     output_ = events.str();

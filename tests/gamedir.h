@@ -5,6 +5,7 @@
 #include "platform/video.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     // ("pointer hide", "pointer show") and mouse driver reset ("pointer
     // reset"), which the event lines do not print.
     void tracePointer(bool on) { tracePointer_ = on; }
+    // Told of each event line of the next runs as it is printed, so that a
+    // test can act on the machine at that moment.
+    void onEvent(std::function<void(const std::string&)> hook) { onEvent_ = std::move(hook); }
     // Every event of the last run in order, traced ones included.
     std::vector<std::string> events() const;
 
@@ -50,6 +54,7 @@ private:
     const Seen* seen(const std::string& event, int occurrence) const;
     std::vector<Seen> seen_;
     bool tracePointer_ = false;
+    std::function<void(const std::string&)> onEvent_;
 };
 
 // A whole file's bytes, read or written anywhere; empty when unreadable.

@@ -1,6 +1,9 @@
 // Every option region of the main screen, as the pauses and pointer hides a
 // click there brings, in order: the region's own, its parts', and those of the
 // editors it runs.
+#include "editors/editfield.h"
+#include "settings/miscoptions.h"
+#include "shell/hitmap.h"
 #include "tests/configfile.h"
 #include "tests/gamedir.h"
 
@@ -99,5 +102,43 @@ TEST(HitMap, EachRegionPausesAndHidesThePointerAsItsRowSays) {
         dir.tracePointer(true);
         EXPECT_EQ(dir.run(region.script), 124) << region.what;
         EXPECT_EQ(loopEvents(dir), region.expected) << region.what;
+    }
+}
+
+namespace {
+// Whether a region of the option's page, or a part of one, clicks `action`
+// at the cell.
+bool clickedAt(int column, int row, int page, OptionPart part, Option option) {
+    auto runs = [&](const Action& action) { return action.part == part && action.option == option; };
+    for (int i = 0; i < hitRegions; ++i) {
+        const HitRegion& region = hitMap[i];
+        if (region.row != row || region.page != page || column < region.firstColumn ||
+            column > region.lastColumn)
+            continue;
+        if (runs(region.action)) return true;
+        for (int p = 0; p < region.partCount; ++p) {
+            const RegionPart& regionPart = region.parts[p];
+            if (column >= regionPart.firstColumn && column <= regionPart.lastColumn &&
+                runs(regionPart.action))
+                return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+// A row added to the option table without its hit map row, or with a box or
+// value where no click reaches it, is caught here.
+TEST(HitMap, EveryOptionsBoxAndValueAreClickedOnItsPage) {
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        EXPECT_TRUE(clickedAt(option.column, option.row, option.page, OptionPart::box,
+                              option.option))
+            << "the box of " << option.label;
+        if (option.value == nullptr) continue;
+        const FieldRule& value = fieldRule(fieldOf(*option.value));
+        EXPECT_TRUE(clickedAt(value.column, value.row, option.page, OptionPart::value,
+                              option.option))
+            << "the value of " << option.label;
     }
 }

@@ -3,6 +3,7 @@
 #include "settings/settings.h"
 #include "tests/gamedir.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -11,7 +12,7 @@ using namespace zolt;
 
 namespace {
 std::string scenario(const std::string& name) {
-    std::ifstream file(std::string(ZOLT_SCENARIOS) + "/" + name, std::ios::binary);
+    std::ifstream file(std::filesystem::path(ZOLT_SCENARIOS) / name, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();

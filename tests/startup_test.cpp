@@ -1,4 +1,5 @@
 // Start-up and the ways the program ends, driven as a user does.
+#include "platform/sim/machine.h"
 #include "settings/state.h"
 #include "tests/gamedir.h"
 
@@ -154,6 +155,30 @@ TEST(StartUp, CtrlBreakBeforeTheMainScreenEndsWith255AndWritesNothing) {
     EXPECT_EQ(events(dir.output()), std::vector<std::string>{"exit 255"});
     EXPECT_EQ(trimmed(rowText(1)), "^C");
     EXPECT_FALSE(dir.exists("ZOLT.CFG"));
+}
+
+// Checking ends only when the main screen is drawn: a Ctrl-Break pressed
+// during the pause or the fade-out before it ends the program at the next
+// fade step, one pressed while the main screen fades in does nothing.
+TEST(StartUp, CtrlBreakDuringThePauseAndTheFadeOutEndsWith255) {
+    struct Case {
+        const char* pressedAt;
+        int exitCode;
+    };
+    for (const Case& c : {Case{"pause 500", 255}, Case{"fade out", 255}, Case{"fade in", 0}}) {
+        GameDirectory dir({"DOOM.EXE"});
+        bool pressed = false;
+        dir.onEvent([&](const std::string& event) {
+            if (event != c.pressedAt || pressed) return;
+            pressed = true;
+            machine().pressBreak();
+        });
+        EXPECT_EQ(dir.run("key Esc\n"), c.exitCode) << c.pressedAt;
+        EXPECT_EQ(dir.exists("ZOLT.CFG"), c.exitCode == 0) << c.pressedAt;
+        if (c.exitCode == 255) {
+            EXPECT_EQ(trimmed(rowText(5)), "^C") << "below the status lines";
+        }
+    }
 }
 
 TEST(StartUp, CtrlBreakOnTheMainScreenDoesNothing) {

@@ -1,6 +1,7 @@
 // ZOLT.EXE: the DOS program. The start-up code (start.s) sets up the segments
 // and calls dosMain.
 #include "platform/dos.h"
+#include "platform/dos/input.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/realmode.h"
 #include "platform/dos/screen.h"
@@ -16,6 +17,7 @@ extern "C" [[noreturn]] void dosMain() {
     startSwapping();
     takeOverVectors();
     startScreen();
+    inputPolled(InputQuery::start);
     zoltMain();
 }
 

@@ -1,6 +1,9 @@
 // The text screen: the portable buffer is copied to video memory cell by cell
 // where it differs from what is shown, with the mouse pointer hidden around the
-// writes so that the driver's saved cell stays right.
+// writes so that the driver's saved cell stays right. Only the rows written
+// since the last time are compared: every mouse and keyboard query presents
+// the screen, and on a slow machine comparing all 2000 cells each time would
+// stretch the repeat of a held button.
 #include "platform/backend.h"
 #include "platform/dos/realmode.h"
 #include "platform/dos/screen.h"
@@ -51,8 +54,11 @@ bool sameCell(const Cell& a, const Cell& b) {
 }
 
 void writeChangedCells() {
+    unsigned long rows = video.changedRows;
+    video.changedRows = 0;
     bool hidden = false;
-    for (int row = 0; row < screenRows; ++row) {
+    for (int row = 0; rows != 0; ++row, rows >>= 1) {
+        if ((rows & 1) == 0) continue;
         for (int column = 0; column < screenColumns; ++column) {
             const Cell& wanted = video.cells[row][column];
             if (sameCell(shown[row][column], wanted)) continue;
@@ -76,7 +82,10 @@ void startScreen() {
     callInterrupt<0x10>(blink);
 }
 
-void screenTakenBack() { readVideoMemory(); }
+void screenTakenBack() {
+    readVideoMemory();
+    video.changedRows = allRowsChanged;
+}
 
 void presentScreen() {
     writeChangedCells();

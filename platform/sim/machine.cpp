@@ -81,10 +81,7 @@ void SimMachine::advanceOne() {
         keys_.insert(keys_.end(), command.typed.begin(), command.typed.end());
         break;
     case ScriptCommand::ctrlBreak:
-        // As on a PC: Ctrl-Break also leaves a 0000h word in the buffer.
-        breakPending_ = true;
-        keys_.push_back(0);
-        keys_.push_back(0);
+        pressBreak();
         break;
     case ScriptCommand::show:
         printScreen();
@@ -121,6 +118,13 @@ unsigned char SimMachine::takeKey() {
 void SimMachine::runOutsideProgram() {
     if (active_ && current_.kind == ScriptCommand::click)
         now_ = std::max(now_, startedAt_ + holdMicroseconds(current_));
+}
+
+// As on a PC: Ctrl-Break also leaves a 0000h word in the buffer.
+void SimMachine::pressBreak() {
+    breakPending_ = true;
+    keys_.push_back(0);
+    keys_.push_back(0);
 }
 
 bool SimMachine::takeBreak() {

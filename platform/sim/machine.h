@@ -39,6 +39,8 @@ public:
     bool keyWaiting() const { return !keys_.empty(); }
     void flushKeys() { keys_.clear(); }
     bool takeBreak();
+    // Ctrl-Break at once, wherever the program is (a test's observer).
+    void pressBreak();
 
     bool driverPresent() const { return setup_.mouseDriver; }
     bool buttonDown(bool right) const;

@@ -70,6 +70,8 @@ int writeScript(const char* scriptPath, const std::string& dir) {
     const MachineSetup& setup = script.setup;
     batch << "SETDATE " << setup.year << ' ' << setup.month << ' ' << setup.day << "\r\n";
     for (const auto& [name, value] : script.setup.environment) batch << "SET " << name << '=' << value << "\r\n";
+    // The simulated machine starts on a clear screen with the cursor at the top.
+    batch << "CLS\r\n";
     batch << (script.setup.mouseDriver ? "" : "NOMOUSE ") << "ZOLTSCN.EXE " << script.setup.argument
           << " > NUL\r\n";
     for (int code : {255, 124, 1}) batch << "IF ERRORLEVEL " << code << " GOTO E" << code << "\r\n";

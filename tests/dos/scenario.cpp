@@ -2,14 +2,17 @@
 // the place of the INT 33h mouse and feeds clicks, keys, waits and screen
 // dumps from ZOLTSCN.TXT, which dos-scenario writes from a scenario script.
 // Keys go into the BIOS keyboard buffer, so the real keyboard service reads
-// them. One command per line, numbers only:
+// them; it holds 15, and the rest follow as the program reads. A click or
+// wait in progress while the program waits for a key passes at once, as on
+// the simulated machine. One command per line, numbers only:
 //   1 BUTTON COLUMN ROW MS   click (button 0 left, 1 right; 1-based cell)
 //   2 CODE                   a key: scan code * 256 + character
 //   3 MS                     wait
 //   4                        dump the screen to SHOWn.BIN (n from 1)
 //   5                        Ctrl-Break: INT 1Bh, as the BIOS calls it, and
 //                            the 0000h word the BIOS leaves in the buffer
-// When the script has ended, the next query ends the program with code 124.
+// Keys and Ctrl-Break at the head of the script are given at the start; when
+// the script has ended, the next query ends the program with code 124.
 #include "platform/backend.h"
 #include "platform/dos.h"
 #include "platform/dos/exec.h"
@@ -51,11 +54,13 @@ int pointerColumn0 = 0, pointerRow0 = 0;
 bool driverPresent = false;
 
 // The clock of the simulated machine: every input query takes 0.1 ms, and
-// pauses, tones and retrace waits (70 a second) take their time.
+// pauses, tones and retrace waits (70 a second) take their time, as does
+// the rest of a click or wait that passes while the program waits for a key.
 unsigned long queries = 0;
+unsigned long passedWhileWaiting = 0;
 
 unsigned long nowMilliseconds() {
-    return queries / 10 + millisecondsWaited() + retracesWaited() * 1000 / 70;
+    return queries / 10 + millisecondsWaited() + retracesWaited() * 1000 / 70 + passedWhileWaiting;
 }
 
 bool biosBufferEmpty() { return farWord(0x40, 0x1A) == farWord(0x40, 0x1C); }
@@ -98,9 +103,18 @@ void dumpScreen() {
     fileClose(handle);
 }
 
-void stuffKey(unsigned short code) {
+// Answers false when the buffer is full.
+bool stuffKey(unsigned short code) {
     Registers r{0x0500, 0, code, 0, 0, 0};
     callInterrupt<0x16>(r);
+    return (r.ax & 0xFF) == 0;
+}
+
+// Keys typed ahead, as many of those that follow each other as fit.
+void topUpKeys() {
+    while (nextCommand < commandCount && commands[nextCommand].kind == key &&
+           stuffKey(commands[nextCommand].value))
+        ++nextCommand;
 }
 
 bool finished(unsigned long now) {
@@ -124,10 +138,8 @@ void start(const Command& command, unsigned long now) {
         pointerColumn0 = command.column;
         pointerRow0 = command.row;
     } else if (command.kind == key) {
-        // Keys typed ahead, as many as follow each other.
         stuffKey(command.value);
-        while (nextCommand < commandCount && commands[nextCommand].kind == key)
-            stuffKey(commands[nextCommand++].value);
+        topUpKeys();
     } else if (command.kind == show) {
         dumpScreen();
         busy = false;
@@ -135,6 +147,22 @@ void start(const Command& command, unsigned long now) {
         asm volatile("int $0x1B" ::: "memory");
         stuffKey(0);
     }
+}
+
+// Nothing to read: the click or wait in progress ends.
+void passWhileWaiting() {
+    if (!busy || (current.kind != click && current.kind != wait)) return;
+    pointerSeen = true;
+    unsigned long held = nowMilliseconds() - startedAt;
+    if (held < current.value) passedWhileWaiting += current.value - held;
+}
+
+// Keys typed and Ctrl-Break pressed before the program reads any input are
+// there from its start, as on the simulated machine.
+void applyLeadingInput() {
+    while (biosBufferEmpty() && nextCommand < commandCount &&
+           (commands[nextCommand].kind == key || commands[nextCommand].kind == ctrlBreak))
+        start(commands[nextCommand++], 0);
 }
 
 // A button query ends a click whose time is up, though only a pass start
@@ -147,6 +175,7 @@ bool pressed(bool rightButton) {
 
 void step(InputQuery query) {
     ++queries;
+    if (busy && current.kind == key) topUpKeys();
     unsigned long now = nowMilliseconds();
     if (busy && !finished(now)) {
         if (query == InputQuery::pointer) pointerSeen = true;
@@ -164,8 +193,15 @@ void step(InputQuery query) {
 // A key read that would wait lets the script go on until it gives a key.
 void inputPolled(InputQuery query) {
     if (!loaded) load();
+    if (query == InputQuery::start) {
+        applyLeadingInput();
+        return;
+    }
     step(query);
-    while (query == InputQuery::keyWait && biosBufferEmpty()) step(query);
+    while (query == InputQuery::keyWait && biosBufferEmpty()) {
+        passWhileWaiting();
+        step(query);
+    }
 }
 
 // A driver is there unless NOMOUSE.EXE has taken its vector away; without

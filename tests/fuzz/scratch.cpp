@@ -6,8 +6,6 @@
 #include <string>
 #include <unistd.h>
 
-using namespace zolt;
-
 namespace {
 namespace fs = std::filesystem;
 std::string scratch;
