@@ -43,6 +43,9 @@ void runWithHeadset(const TextBase& program) {
     runHeadsetDriver(Text<2>("-F"));
 }
 
+// From its creation until the start has removed it again.
+bool responseFileMade = false;
+
 // Emptied by the system itself, so that only an empty file can stay behind
 // when the interpreter cannot delete it.
 void removeResponseFile() {
@@ -51,6 +54,7 @@ void removeResponseFile() {
     Text<20> tail("/C DEL ");
     tail.append(responseFileName);
     runCommandInterpreter(tail);
+    responseFileMade = false;
 }
 
 // A response file that could not be written whole would start the game
@@ -58,6 +62,7 @@ void removeResponseFile() {
 void start(StartKind kind, const TextBase& program) {
     TextFile file;
     int error = createText(file, responseFileName);
+    responseFileMade = error == dosOk;
     mouseHide();
     saveScreen();
     restoreScreen();
@@ -90,5 +95,10 @@ void dialWarning() {
 void networkStart() { start(StartKind::network, Text<15>(networkDriver())); }
 
 void singleStart() { start(StartKind::single, gameExe); }
+
+void removeUnfinishedResponseFile() {
+    if (responseFileMade) fileDelete(responseFileName);
+    responseFileMade = false;
+}
 
 }  // namespace zolt

@@ -11,5 +11,8 @@ void dialWarning();
 // Both want pwadLine and paramLine built (buildExtraLines) first.
 void networkStart();
 void singleStart();
+// For an end that comes in the middle of a start: removes the response
+// file the start made, if it is still there.
+void removeUnfinishedResponseFile();
 
 }  // namespace zolt

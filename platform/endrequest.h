@@ -7,9 +7,10 @@ namespace zolt {
 // cannot be shown. Until the program names its orderly end, such a request is
 // Ctrl-Break. From then on the interrupt key is the Esc key, and a request
 // that cannot wait for the program's own input runs `end`, which does not
-// return. A backend without such requests never looks.
+// return, with the exit code given. A backend without such requests never
+// looks.
 
-using OrderlyEnd = void (*)();
+using OrderlyEnd = void (*)(int exitCode);
 
 void setOrderlyEnd(OrderlyEnd end);
 // nullptr until the program has named it.

@@ -13,9 +13,18 @@ constexpr int dosPathNotFound = 3;
 constexpr int dosAccessDenied = 5;
 constexpr int dosWriteFault = 29;
 
+// Opens a regular file only: a directory, a device or a FIFO under the name
+// is refused as access denied, and opening one never waits.
 int fileOpenRead(const char* name, int& handle);
-// Creates the file, or truncates an existing one.
+// Creates the file anew under its name: whatever stands there but a
+// directory is removed first (a link itself, never what it leads to), and
+// the new file is made only where nothing has taken the name meanwhile.
 int fileCreate(const char* name, int& handle);
+// Creates a new file in the current directory under a name that no file
+// there has, so that no other instance of the program writes it too; it
+// follows no link and truncates nothing. `name` gets the name, for
+// fileReplace and fileDelete.
+int fileCreateUnique(TextBase& name, int& handle);
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got);
 int fileWrite(int handle, const void* buffer, unsigned count);
 int fileClose(int handle);

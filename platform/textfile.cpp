@@ -15,12 +15,18 @@ void startFile(TextFile& file, int handle, bool writing) {
     file.filled = 0;
     file.atEnd = false;
     file.writing = writing;
+    file.reads = 0;
+    file.betweenReads = nullptr;
 }
+
+constexpr unsigned readsBetweenLooks = 512;  // 64 KB
 
 // Pre: the file is open for reading. Answers -1 at the end of the file.
 int peekChar(TextFile& file) {
     if (file.atEnd) return -1;
     if (file.position == file.filled) {
+        if (++file.reads % readsBetweenLooks == 0 && file.betweenReads != nullptr)
+            file.betweenReads();
         unsigned got = 0;
         int result = fileRead(file.handle, file.buffer, sizeof file.buffer, got);
         if (result != dosOk || got == 0) {
@@ -152,10 +158,15 @@ void endLine(TextFile& file) {
     putChar(file, lf);
 }
 
-int replaceTextFile(const char* name, const char* temporaryName, void (*writeLines)(TextFile&)) {
-    TextFile file;
-    int result = createText(file, temporaryName);
+int replaceTextFile(const char* name, void (*writeLines)(TextFile&)) {
+    Text<16> temporary;
+    int handle = -1;
+    int result = fileCreateUnique(temporary, handle);
     if (result != dosOk) return result;
+    char temporaryName[17];
+    temporary.toAsciz(temporaryName);
+    TextFile file;
+    startFile(file, handle, true);
     writeLines(file);
     result = closeText(file);
     if (result == dosOk) result = fileReplace(temporaryName, name);

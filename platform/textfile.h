@@ -14,6 +14,10 @@ struct TextFile {
     bool atEnd;
     bool writing;
     unsigned char buffer[128];
+    unsigned reads;
+    // Where set, called after every 64 KB read, so that a file of endless
+    // lines does not keep the reader from everything else.
+    void (*betweenReads)();
 };
 
 int openTextRead(TextFile& file, const char* name);
@@ -35,10 +39,12 @@ void writeText(TextFile& file, const char* asciz);
 void writeInteger(TextFile& file, long value);
 void endLine(TextFile& file);
 
-// Writes a whole file as `writeLines` gives it, first under `temporaryName`,
-// and puts it in the place of `name` only when every byte is out, so that a
-// failed write never leaves a cut-off file behind: the old one stays as it
-// was and the temporary one is removed. Answers the first error.
-int replaceTextFile(const char* name, const char* temporaryName, void (*writeLines)(TextFile&));
+// Writes a whole file as `writeLines` gives it, first under a name of its
+// own that no other instance writes, and puts it in the place of `name` only
+// when every byte is out, so that a failed write never leaves a cut-off file
+// behind: the old one stays as it was and the temporary one is removed. Of
+// two instances saving at once, the one that finishes last leaves its whole
+// file. Answers the first error.
+int replaceTextFile(const char* name, void (*writeLines)(TextFile&));
 
 }  // namespace zolt

@@ -17,8 +17,6 @@ namespace zolt {
 
 namespace {
 constexpr const char* bookName = "ZOLT.NUM";
-// Written first and put in the place of ZOLT.NUM only when complete.
-constexpr const char* temporaryName = "ZOLTNUM.TMP";
 
 constexpr int entries = 80;
 constexpr int listRows = 10;
@@ -109,7 +107,7 @@ bool loadBook() {
 
 // A book that cannot be written leaves the old file as it was, and says so.
 void saveBook() {
-    if (replaceTextFile(bookName, temporaryName, writeBook) == dosOk) return;
+    if (replaceTextFile(bookName, writeBook) == dosOk) return;
     setColors(boxColors);
     writeAt(2, 22, "ERROR: ZOLT.NUM can't be written - the changes are lost!");
     writeAt(2, 23, "Press <RETURN> to go on!");

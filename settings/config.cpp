@@ -1,4 +1,5 @@
 #include "settings/config.h"
+#include "platform/breakcheck.h"
 #include "platform/colors.h"
 #include "platform/files.h"
 #include "platform/screen.h"
@@ -12,9 +13,6 @@ namespace zolt {
 
 namespace {
 constexpr const char* configName = "ZOLT.CFG";
-// Written first and put in the place of ZOLT.CFG only when every byte is out,
-// so that a full disk never leaves a cut-off settings file behind.
-constexpr const char* temporaryName = "ZOLTCFG.TMP";
 
 constexpr int labelWidth = 21;
 constexpr int bannerLines = 6;
@@ -244,6 +242,8 @@ void reportWriteFailure() {
 void readSettings() {
     TextFile file;
     int opened = openTextRead(file, configName);
+    // Ctrl-Break ends the loading however long the file is.
+    file.betweenReads = checkBreak;
     Found found = opened == dosOk ? Found::file
                   : opened == dosFileNotFound ? Found::missing
                                               : Found::unreadable;
@@ -266,7 +266,7 @@ void writeSettings() {
     setTextColor(lightGrey);
     gotoXY(1, 24);
     if (keepConfigFile) return;
-    if (replaceTextFile(configName, temporaryName, writeLines) != dosOk) reportWriteFailure();
+    if (replaceTextFile(configName, writeLines) != dosOk) reportWriteFailure();
 }
 
 }  // namespace zolt

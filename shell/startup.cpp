@@ -9,6 +9,7 @@
 #include "platform/palette.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "launch/starts.h"
 #include "screens/closing.h"
 #include "settings/config.h"
 #include "settings/games.h"
@@ -106,10 +107,12 @@ void showMainScreen() {
     fadeIn();
 }
 
-// The end where the closing screen cannot be shown: the settings are kept.
-[[noreturn]] void endAtOnce() {
+// The end where the closing screen cannot be shown: the settings are kept,
+// and a start that was under way leaves no response file behind.
+[[noreturn]] void endAtOnce(int exitCode) {
+    removeUnfinishedResponseFile();
     writeSettings();
-    exitProgram(0);
+    exitProgram(exitCode);
 }
 
 [[noreturn]] void endNormally() {

@@ -15,9 +15,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zolt;
@@ -471,49 +473,46 @@ TEST_F(ConfigTest, AWrittenFileLeavesTheCursorAtRow24InLightGreyAndNothingBeside
     EXPECT_EQ(textAttribute() & 0x0F, 7);
     EXPECT_EQ(screenText(3, 6, 18), "the closing screen");
     EXPECT_EQ(screenText(1, 24, 80), std::string(80, ' '));
-    EXPECT_FALSE(dir.exists("ZOLTCFG.TMP"));
+    EXPECT_EQ(temporaryFilesIn(dir.path()), std::vector<std::string>{});
 }
 
 TEST_F(ConfigTest, AFailedWritingKeepsTheOldFileAndSaysSo) {
+    enum class Limit { none, noFreeHandle, diskFull };
     const struct {
         const char* what;
-        void (*prepare)(const GameDirectory&);
-        bool oldFileKept;  // the old ZOLT.CFG is a file that must stay as it was
+        bool directory;  // ZOLT.CFG is a directory, else a file with the old settings
+        Limit limit;
     } cases[] = {
-        {"ZOLT.CFG is a directory",
-         [](const GameDirectory& d) { fs::create_directory(d.path() / "ZOLT.CFG"); }, false},
-        {"the temporary file cannot be created",
-         [](const GameDirectory& d) {
-             d.write("ZOLT.CFG", "the old settings");
-             fs::create_directory(d.path() / "ZOLTCFG.TMP");
-         },
-         true},
-        {"the disk is full",
-         [](const GameDirectory& d) {
-             d.write("ZOLT.CFG", "the old settings");
-             fs::create_symlink("/dev/full", d.path() / "ZOLTCFG.TMP");
-         },
-         true},
+        {"ZOLT.CFG is a directory", true, Limit::none},
+        {"the temporary file cannot be created", false, Limit::noFreeHandle},
+        {"the disk is full", false, Limit::diskFull},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GameDirectory fresh;
-        c.prepare(fresh);
+        if (c.directory) fs::create_directory(fresh.path() / "ZOLT.CFG");
+        else fresh.write("ZOLT.CFG", "the old settings");
         setTextColor(14);
         writeAt(3, 6, "the closing screen");
         fillKnownRecord();
 
-        writeSettings();
+        {
+            std::optional<NoFreeHandle> noFreeHandle;
+            std::optional<DiskFull> diskFull;
+            if (c.limit == Limit::noFreeHandle) noFreeHandle.emplace();
+            if (c.limit == Limit::diskFull) diskFull.emplace();
+            writeSettings();
+        }
         EXPECT_EQ(screenText(1, 1, 80), oops + std::string(80 - oops.size(), ' '));
         EXPECT_EQ(attributeAt(1, 1), colors(7, 0));
         EXPECT_EQ(screenText(1, 6, 80), std::string(80, ' ')) << "the screen was cleared";
         EXPECT_EQ(cursorColumn(), static_cast<int>(oops.size()) + 1) << "no line break";
         EXPECT_EQ(cursorRow(), 1);
-        if (c.oldFileKept)
-            EXPECT_EQ(fresh.read("ZOLT.CFG"), "the old settings");
-        else
+        if (c.directory)
             EXPECT_TRUE(fs::is_directory(fresh.path() / "ZOLT.CFG"));
-        EXPECT_FALSE(fs::is_regular_file(fresh.path() / "ZOLTCFG.TMP"))
+        else
+            EXPECT_EQ(fresh.read("ZOLT.CFG"), "the old settings");
+        EXPECT_EQ(namesIn(fresh.path()), std::vector<std::string>{"ZOLT.CFG"})
             << "no temporary file left behind";
     }
 }
@@ -588,6 +587,11 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsLeftAloneAndTheDefaultsAreUsed) {
          false},
         {"a directory", [](const GameDirectory& d) { fs::create_directory(d.path() / "ZOLT.CFG"); },
          false},
+        {"a FIFO, whose opening would wait for a writer",
+         [](const GameDirectory& d) { mkfifo((d.path() / "ZOLT.CFG").c_str(), 0600); }, false},
+        {"a link to a device that never ends",
+         [](const GameDirectory& d) { fs::create_symlink("/dev/zero", d.path() / "ZOLT.CFG"); },
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -611,7 +615,7 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsLeftAloneAndTheDefaultsAreUsed) {
         clearScreen();
         writeSettings();
         EXPECT_EQ(stateOf(fresh.path() / "ZOLT.CFG"), before) << "the file is left alone";
-        EXPECT_FALSE(fresh.exists("ZOLTCFG.TMP"));
+        EXPECT_EQ(temporaryFilesIn(fresh.path()), std::vector<std::string>{});
         EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' ')) << "no message at the end";
         EXPECT_EQ(cursorColumn(), 1);
         EXPECT_EQ(cursorRow(), 24);

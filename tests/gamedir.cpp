@@ -3,9 +3,12 @@
 #include "platform/sim/machine.h"
 #include "platform/sim/scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace zolt;
@@ -32,6 +35,23 @@ std::string readFileBytes(const fs::path& path) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
+}
+
+std::vector<std::string> namesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(directory))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> temporaryFilesIn(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const std::string& name : namesIn(directory))
+        if (name.size() > 8 && name.compare(0, 4, "ZOLT") == 0 &&
+            name.compare(name.size() - 4, 4, ".TMP") == 0 && name != "ZOLTCMD.TMP")
+            names.push_back(name);
+    return names;
 }
 
 void writeFileBytes(const fs::path& path, const std::string& bytes) {
@@ -92,3 +112,41 @@ std::string screenText(const Video& screen, int column, int row, int count) {
 }
 
 std::string screenText(int column, int row, int count) { return screenText(video, column, row, count); }
+
+// The write beyond the limit fails with EFBIG once SIGXFSZ no longer ends
+// the process.
+DiskFull::DiskFull(long bytes) {
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    before_ = static_cast<long>(limit.rlim_cur);
+    signalBefore_ = signal(SIGXFSZ, SIG_IGN);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DiskFull::~DiskFull() {
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(before_);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, signalBefore_);
+}
+
+// A new descriptor takes the lowest free number: a limit at that number
+// leaves none.
+NoFreeHandle::NoFreeHandle() {
+    rlimit limit;
+    getrlimit(RLIMIT_NOFILE, &limit);
+    before_ = static_cast<long>(limit.rlim_cur);
+    int lowest = dup(0);
+    close(lowest);
+    limit.rlim_cur = static_cast<rlim_t>(lowest);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+NoFreeHandle::~NoFreeHandle() {
+    rlimit limit;
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(before_);
+    setrlimit(RLIMIT_NOFILE, &limit);
+}

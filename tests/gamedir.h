@@ -57,6 +57,11 @@ private:
     std::function<void(const std::string&)> onEvent_;
 };
 
+// The names in a directory, sorted; and of them those of temporary files
+// ("ZOLT....TMP") beside the response file.
+std::vector<std::string> namesIn(const std::filesystem::path& directory);
+std::vector<std::string> temporaryFilesIn(const std::filesystem::path& directory);
+
 // A whole file's bytes, read or written anywhere; empty when unreadable.
 std::string readFileBytes(const std::filesystem::path& path);
 void writeFileBytes(const std::filesystem::path& path, const std::string& bytes);
@@ -72,3 +77,30 @@ inline unsigned char characterAt(int column, int row) { return zolt::cellAt(colu
 constexpr unsigned char colors(int foreground, int background) {
     return static_cast<unsigned char>((background << 4) | foreground);
 }
+
+// Failures that a planted file can no longer bring about, as the program
+// creates its temporary files under names of its own: for the lifetime of
+// the object a full disk (no write to a file gets beyond `bytes`) or no free
+// file handle (no file can be opened or created).
+class DiskFull {
+public:
+    explicit DiskFull(long bytes = 0);
+    ~DiskFull();
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    long before_;
+    void (*signalBefore_)(int);
+};
+
+class NoFreeHandle {
+public:
+    NoFreeHandle();
+    ~NoFreeHandle();
+    NoFreeHandle(const NoFreeHandle&) = delete;
+    NoFreeHandle& operator=(const NoFreeHandle&) = delete;
+
+private:
+    long before_;
+};

@@ -96,8 +96,10 @@ TEST(KillAtAnyMoment, LeavesTheOldFileOrTheNewOneWhole) {
             file = dir.path() / "kept" / c.name;
         }
         auto reset = [&] {
-            for (const char* name : {"ZOLT.CFG", "ZOLT.NUM", "ZOLTCFG.TMP", "ZOLTNUM.TMP"})
+            for (const char* name : {"ZOLT.CFG", "ZOLT.NUM"})
                 if (!c.linked || name != std::string(c.name)) fs::remove(dir.path() / name);
+            // What a killed run left under a name of its own.
+            for (const std::string& name : temporaryFilesIn(dir.path())) fs::remove(dir.path() / name);
             fs::remove(file);
             if (c.existed) std::ofstream(file, std::ios::binary) << c.old;
         };

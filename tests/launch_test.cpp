@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,9 +186,12 @@ TEST(Launch, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
         Video before = mainScreen({"DOOM2.EXE"}, {});
         Machine dir({"DOOM2.EXE", "COMMAND.COM"}, {});
         // A directory in its place cannot be created; a full disk takes no line.
-        if (full) std::filesystem::create_symlink("/dev/full", dir.path() / "ZOLTCMD.TMP");
-        else std::filesystem::create_directory(dir.path() / "ZOLTCMD.TMP");
-        EXPECT_EQ(dir.run(interpreter + startSingle + "type x\n"), 124);
+        if (!full) std::filesystem::create_directory(dir.path() / "ZOLTCMD.TMP");
+        {
+            std::optional<DiskFull> diskFull;
+            if (full) diskFull.emplace();
+            EXPECT_EQ(dir.run(interpreter + startSingle + "type x\n"), 124);
+        }
         EXPECT_EQ(launchEvents(dir.output()),
                   (Events{"slide-out", "run COMMAND.COM /C DEL ZOLTCMD.TMP", "pause 1000",
                           "running"}))
@@ -277,4 +281,30 @@ TEST(Launch, TheMouseDriverIsResetAfterTheStartsAndIdSetupOnly) {
         }
         EXPECT_EQ(pointer, expected) << click;
     }
+}
+
+// Links planted in a shared game directory under the names of the files the
+// program writes lead nowhere: the response file and the settings are
+// written as files of their own, and what the links point at stays as it was.
+TEST(Launch, LinksPlantedUnderTheNamesOfItsFilesAreNeverFollowed) {
+    Machine dir({"DOOM2.EXE", "COMMAND.COM"}, {});
+    std::filesystem::path elsewhere = dir.path() / "elsewhere";
+    std::filesystem::create_directory(elsewhere);
+    const char* planted[] = {"ZOLTCMD.TMP", "ZOLTCFG.TMP", "ZOLTNUM.TMP", "ZOLTSWAP.TMP"};
+    for (const char* name : planted) {
+        writeFileBytes(elsewhere / name, "precious");
+        std::filesystem::create_symlink(elsewhere / name, dir.path() / name);
+    }
+    EXPECT_EQ(dir.run(interpreter + startSingle + "key Esc\n"), 0);
+    Events events = launchEvents(dir.output());
+    ASSERT_GE(events.size(), 3u) << dir.output();
+    EXPECT_EQ(events[1], "run DOOM2.EXE @ZOLTCMD.TMP");
+    EXPECT_EQ(events[2], "| -WARP 1");
+    for (const char* name : planted) EXPECT_EQ(readFileBytes(elsewhere / name), "precious") << name;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.path() / "ZOLTCMD.TMP")))
+        << "the response file is gone, link and all";
+    EXPECT_EQ(std::filesystem::symlink_status(dir.path() / "ZOLT.CFG").type(),
+              std::filesystem::file_type::regular);
+    std::string settings = dir.read("ZOLT.CFG");
+    EXPECT_EQ(std::count(settings.begin(), settings.end(), '\n'), 55);
 }

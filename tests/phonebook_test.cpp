@@ -59,7 +59,7 @@ TEST_F(Phonebook, LeavingRewritesTheFileNormalisedTo240Lines) {
     ASSERT_EQ(dir.run(openScreen + "click left 40 20\n"), 124);
     EXPECT_EQ(dir.read("ZOLT.NUM"),
               book({{"Anna Longname Smi", "01234567890123456"}, {"Bob", "555"}, {"Carl", ""}}));
-    EXPECT_FALSE(dir.exists("ZOLTNUM.TMP"));
+    EXPECT_EQ(temporaryFilesIn(dir.path()), std::vector<std::string>{});
 }
 
 TEST_F(Phonebook, AFileWithLfLineEndsKeepsEveryEntry) {
@@ -187,12 +187,16 @@ TEST_F(Phonebook, AFileWhoseReadingFailsIsLeftAloneAndTheScreenNotOpened) {
 TEST_F(Phonebook, AFileThatCannotBeWrittenKeepsTheOldOne) {
     const std::string old = book({{"Anna", "555"}});
     dir.write("ZOLT.NUM", old);
-    fs::create_directory(dir.path() / "ZOLTNUM.TMP");  // the new file cannot be made
-    ASSERT_EQ(dir.run(openScreen + editRow(7) + "type x\nkey Enter\nkey Enter\nkey Esc\nwait 1\n"), 124);
-    EXPECT_EQ(screenText(2, 22, 56), "ERROR: ZOLT.NUM can't be written - the changes are lost!");
-    ASSERT_EQ(dir.run(openScreen + editRow(7) + "type x\nkey Enter\nkey Enter\nkey Esc\nkey Enter\nwait 1\n"),
-              124);
+    {
+        DiskFull full;
+        ASSERT_EQ(dir.run(openScreen + editRow(7) + "type x\nkey Enter\nkey Enter\nkey Esc\nwait 1\n"), 124);
+        EXPECT_EQ(screenText(2, 22, 56), "ERROR: ZOLT.NUM can't be written - the changes are lost!");
+        ASSERT_EQ(dir.run(openScreen + editRow(7) +
+                          "type x\nkey Enter\nkey Enter\nkey Esc\nkey Enter\nwait 1\n"),
+                  124);
+    }
     EXPECT_EQ(dir.read("ZOLT.NUM"), old);
+    EXPECT_EQ(temporaryFilesIn(dir.path()), std::vector<std::string>{});
     EXPECT_EQ(screenText(62, 10, 17), "              555") << "back on the main screen";
 }
 

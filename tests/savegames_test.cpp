@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 using namespace zolt;
 
@@ -137,10 +138,16 @@ TEST(SavegameScreen, UnreadableFilesAreShownAsSuchAndCannotBeChosen) {
     fs::create_directories(dir.path() / "HEXNDATA" / "HEX1.HXS");      // a directory, not a file
     dir.write("HEXNDATA/HEX2.HXS", savegame("short", 1, 1).substr(0, 44));  // level byte missing
     dir.write("HEXNDATA/HEX3.HXS", savegame("whole", 1, 1, 7).substr(0, 45));
+    // Special files that a shared directory may hold: opening the FIFO
+    // would wait for a writer, the device reads as any bytes.
+    mkfifo((dir.path() / "HEXNDATA" / "HEX4.HXS").c_str(), 0600);
+    fs::create_symlink("/dev/zero", dir.path() / "HEXNDATA" / "HEX5.HXS");
     ASSERT_EQ(dir.run(openScreen + chooseSlot(1) + chooseSlot(2) + chooseSlot(3)), 124);
     EXPECT_EQ(description(1), "<unreadable>");
     EXPECT_EQ(description(2), "<unreadable>");
     EXPECT_EQ(level(2), "-----");
+    EXPECT_EQ(description(4), "<unreadable>");
+    EXPECT_EQ(description(5), "<unreadable>");
     EXPECT_EQ(description(3), "whole");
     EXPECT_EQ(level(3), "MAP 7");
     EXPECT_EQ(str(settings.savegameNumber), "3");

@@ -85,12 +85,46 @@ TEST(TerminalGarbage, SequencesThatLibtermkeyMisreadsAreTakenSafely) {
          {{"\x1b\x1b]\x1b[-Ax", false}}},
         {"a sequence inside a string that never ends", {{"\x1b]a\x1b[-A", true}, {"x", false}}},
         {"an Esc before a dropped sequence", {{"\x1b\x1b", false}, {"[\"H", false}, {"[\"Hx", false}}},
+        {"an Esc before a dropped sequence of the 8-bit introducer", {{"\x1b\x9b?a[.Cx", false}}},
+        {"two Escs before a dropped sequence of the 8-bit introducer",
+         {{"\x1b\x1b\x9b?a[.Cx", false}}},
+        {"an Esc before the 8-bit introducer, cut by a pause", {{"\x1b\x9b?", true}, {"a[.Cx", false}}},
+        {"an Esc before an 8-bit string with a dropped sequence in it",
+         {{"\x1b\x90\x1b[-A\x9c\x1b[.Cx", false}}},
+        {"an Esc before an 8-bit string that never ends", {{"\x1b\x9d\x1b[-A", true}, {"[.Cx", false}}},
+        {"an introducer that a five- or six-byte UTF-8 form takes in",
+         {{"\xfd\xa4\x90\x1b[\x9c Ax", false}}},
+        {"a string terminator that a UTF-8 character seems to hold",
+         {{"\x90\xe2\x95\x9c\x1b[\x9c Ax", false}}},
+        {"a string ended by an Esc after another Esc", {{"\x1b]a\x1b\x1b\\\x1b[\x9c Ax", false}}},
+        {"a string opened by an Esc after another Esc", {{"\x1b\x1b]a\x1b[\x9c Ax", false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<InputEvent> events = decode(c.pieces);
         EXPECT_TRUE(endsWithX(events)) << "what follows the garbage is still read";
     }
+}
+
+// The backend forces once after a pause and reads on as soon as more bytes
+// come: what the forcing took must all be gone by then, or an Esc left of it
+// would start a sequence with the new bytes that the filter never saw.
+TEST(TerminalGarbage, BytesAfterOneForcedReadStartAfresh) {
+    InputParser parser("xterm-256color", true);
+    InputEvent event;
+    parser.push("\x1b]a\x1b", 4);
+    while (parser.next(event) == InputParser::event) {
+    }
+    ASSERT_TRUE(parser.forceNext(event));
+    parser.push("[-Ax", 4);
+    std::vector<InputEvent> events;
+    for (int guard = 0; guard < 1000; ++guard) {
+        InputParser::Result result = parser.next(event);
+        if (result == InputParser::event) events.push_back(event);
+        else if (result == InputParser::empty) break;
+        else if (parser.forceNext(event)) events.push_back(event);
+    }
+    EXPECT_TRUE(endsWithX(events));
 }
 
 TEST(TerminalGarbage, TheIntroducerByteAfterALeadByteIsOneOnATerminalWithoutUtf8) {

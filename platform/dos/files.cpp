@@ -20,10 +20,43 @@ int openOrCreate(unsigned short function, const char* name, int& handle) {
 }
 }  // namespace
 
-int fileOpenRead(const char* name, int& handle) { return openOrCreate(0x3D00, name, handle); }
+// IOCTL 4400h: bit 7 of DX is set for a device such as CON or NUL.
+int fileOpenRead(const char* name, int& handle) {
+    int opened = openOrCreate(0x3D00, name, handle);
+    if (opened != dosOk) return opened;
+    Registers r{0x4400, static_cast<unsigned short>(handle), 0, 0, 0, 0};
+    if (!callDos(r) && (r.dx & 0x80) == 0) return dosOk;
+    fileClose(handle);
+    handle = -1;
+    return dosAccessDenied;
+}
 
-// CX = 0: a normal file.
-int fileCreate(const char* name, int& handle) { return openOrCreate(0x3C00, name, handle); }
+// 5Bh creates a new normal file (CX = 0) and fails where one exists.
+int fileCreate(const char* name, int& handle) {
+    fileDelete(name);
+    return openOrCreate(0x5B00, name, handle);
+}
+
+// "ZT" and six hex digits of the BIOS clock, made by create new file (5Bh),
+// which fails where the name is taken (50h): then the next number is tried.
+// DOS's create unique file call (5Ah) would do on DOS, but DOSBox makes up
+// the same names in every instance and replaces a file that has one.
+int fileCreateUnique(TextBase& name, int& handle) {
+    constexpr int tries = 16;
+    constexpr int nameTaken = 0x50;
+    unsigned long number = farWord(0x40, 0x6C) | static_cast<unsigned long>(farWord(0x40, 0x6E)) << 16;
+    int error = nameTaken;
+    for (int attempt = 0; attempt < tries && error == nameTaken; ++attempt, ++number) {
+        char asciz[9] = "ZT";
+        for (int digit = 0; digit < 6; ++digit) {
+            unsigned nibble = (number >> (20 - 4 * digit)) & 0x0F;
+            asciz[2 + digit] = static_cast<char>(nibble < 10 ? '0' + nibble : 'A' + nibble - 10);
+        }
+        error = openOrCreate(0x5B00, asciz, handle);
+        if (error == dosOk) name.assign(asciz);
+    }
+    return error;
+}
 
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got) {
     Registers r{0x3F00, static_cast<unsigned short>(handle), static_cast<unsigned short>(count),

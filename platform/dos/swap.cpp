@@ -1,13 +1,15 @@
 #include "platform/dos/swap.h"
+#include "platform/dos.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/realmode.h"
+#include "platform/text.h"
 
 namespace zolt {
 
 extern "C" char swapBytes[];  // linker symbols: their addresses are their values
 extern "C" void swapSetUp(unsigned long entry, unsigned handle, unsigned paragraphs, unsigned psp);
 extern "C" unsigned long xmsFunction(unsigned long entry, unsigned ax, unsigned dx);
-extern "C" int swapExecute(const char* path, void* parameterBlock);
+extern "C" int swapExecute(const char* path, void* parameterBlock, const char* swapDirectory);
 
 namespace {
 unsigned long xmsEntry = 0;
@@ -39,6 +41,33 @@ unsigned long allocateXms() {
     xmsHandle = static_cast<unsigned short>(answer >> 16);
     return entry;
 }
+
+// Where DOS's create-unique-file call puts its name: at most 68 characters,
+// ending in a backslash, so that the name it adds fits the swap file's path.
+constexpr int swapDirectoryLimit = 68;
+
+bool isWholePath(const TextBase& path) {
+    return path.length() >= 3 && path.length() < swapDirectoryLimit && path[1] == ':' &&
+           path[2] == '\\' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+// TEMP or TMP where it names a whole path with its drive (the program that
+// runs may change the current drive and directory), else the current
+// directory, which is the game directory.
+void findSwapDirectory(char* asciz) {
+    Text<swapDirectoryLimit> directory;
+    constexpr const char* variables[] = {"TEMP", "TMP"};
+    for (const char* name : variables) {
+        Text<255> value;
+        environmentValue(name, value);
+        if (!isWholePath(value)) continue;
+        directory = value;
+        break;
+    }
+    if (directory.isEmpty()) currentDirectory(directory);
+    if (directory[directory.length() - 1] != '\\') directory.append('\\');
+    directory.toAsciz(asciz);
+}
 }  // namespace
 
 void startSwapping() {
@@ -56,7 +85,10 @@ void stopSwapping() {
 
 int executeSwapped(const char* path, void* parameterBlock) {
     if (!swapping) return -1;
-    return swapExecute(path, parameterBlock);
+    char directory[swapDirectoryLimit + 1];
+    if (xmsEntry == 0) findSwapDirectory(directory);
+    else directory[0] = 0;
+    return swapExecute(path, parameterBlock, directory);
 }
 
 }  // namespace zolt

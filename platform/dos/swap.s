@@ -1,11 +1,13 @@
 # Running a program with ZOLT's image swapped out to XMS, or without an XMS
-# block to the swap file ZOLTSWAP.TMP in the current directory. Only this
+# block to a swap file of a name of its own. Only this
 # code, the start-up code and the PSP stay in memory while the program runs:
 # the image from residentEnd to the end of the stack goes out, the memory
 # block shrinks to the resident part, and afterwards it grows back and the
 # image returns. Everything here lives in the code segment, as DS and the
 # stack are part of the image; reading the swap file back needs only DOS.
         .code16
+        .set    markBytes, 8            # the mark at the swap file's start
+        .set    nameTries, 16           # names tried for the swap file
         .section .text.resident, "ax"
 
         .globl  swapSetUp
@@ -35,7 +37,7 @@ xmsFunction:                    # (entry seg:off, AX, DX): DX << 16 | AX
         retl
 
         .globl  swapExecute
-swapExecute:                    # (path, parameter block): 0, DOS error, or -1
+swapExecute:                    # (path, parameter block, swap directory): 0, DOS error, or -1
         pushal
         pushw   %ds
         pushw   %es
@@ -65,6 +67,16 @@ swapExecute:                    # (path, parameter block): 0, DOS error, or -1
         addw    $2, %cx                 # the length byte and the CR
         movw    $residentTail, %di
         rep movsb
+        # The swap file's directory, ending in "\", where DOS adds the name.
+        movl    52(%esp), %esi
+        movw    $swapPath, %di
+        movw    $69, %cx
+5:      lodsb
+        stosb
+        testb   %al, %al
+        jz      6f
+        loop    5b
+6:
         movw    %cs, %ax
         movw    %ax, %cs:parameterTail + 2
         movw    %ax, %cs:parameterFcb1 + 2
@@ -123,7 +135,7 @@ back:   cli
 
 # The memory after the resident part was kept by the program that ran, or
 # the swap file could not be read back: the image cannot come back, so ZOLT
-# ends here.
+# ends here. A swap file that holds another instance's mark is left alone.
 unread: movw    $unreadMessage, %dx
         cmpl    $0, %cs:xmsEntry
         je      1f
@@ -138,7 +150,9 @@ lost:   movw    $lostMessage, %dx
         movw    %cs:xmsHandle, %dx
         lcallw  *%cs:xmsEntry
         jmp     3f
-2:      callw   deleteSwapFile
+2:      cmpb    $0, %cs:foreignFile
+        jne     3f
+        callw   deleteSwapFile
 3:      movw    $0x4CFF, %ax
         int     $0x21
 
@@ -167,18 +181,40 @@ imageIn:                        # AX = 1 when the image is all back
 fileIn:                         # AX = 1 when the image is back from the file
         pushw   %cs
         popw    %ds
+        pushw   %cs
+        popw    %es
         movw    $swapPath, %dx
         movw    $0x3D00, %ax
         int     $0x21
         jc      1f
         movw    %ax, %bx
-        movw    $0x3F00, %di
+        movw    $readMark, %dx
+        movw    $markBytes, %cx
+        movw    $0x3F00, %ax
+        int     $0x21
+        jc      3f
+        cmpw    %cx, %ax
+        jne     3f
+        movw    $swapMark, %si
+        movw    $readMark, %di
+        movw    $markBytes, %cx
+        cld
+        repe cmpsb
+        je      2f
+        movb    $1, %cs:foreignFile
+        jmp     3f
+2:      movw    $0x3F00, %di
         callw   fileTransfer
-        pushw   %ax
+        jmp     4f
+3:      xorw    %ax, %ax
+4:      pushw   %ax
         movb    $0x3E, %ah
         int     $0x21
-        callw   deleteSwapFile
         popw    %ax
+        testw   %ax, %ax
+        jz      1f
+        callw   deleteSwapFile
+        movw    $1, %ax
         retw
 1:      xorw    %ax, %ax
         retw
@@ -225,60 +261,93 @@ deleteSwapFile:
         int     $0x21
         retw
 
-# The swap file is named with the current drive and directory, as the
-# program that runs may change them. It is created, written whole and closed
-# before the program starts; anything less and it is deleted, and the
-# program runs with ZOLT resident. This runs while all of the image is there,
-# so it need not stay resident.
+# The swap file's directory is a whole path with its drive, as the program
+# that runs may change the current drive and directory. Its name is "ZS" and
+# six hex digits of the BIOS clock, made with DOS's create new file call (DOS
+# 3.0), which fails where the name is taken: then the next number is tried.
+# So two instances in one directory never share a swap file. (DOS's create
+# unique file call would do as much on DOS, but DOSBox makes up the same
+# names in every instance and replaces a file that has one.) The file begins
+# with the mark of this swap-out: the BIOS clock, the PSP and the size of the
+# image. It is created, written whole and closed before the program starts;
+# anything less and it is deleted, and the program runs with ZOLT resident.
+# This runs while all of the image is there, so it need not stay resident.
         .section .text.swapOut, "ax"
 fileOut:                        # AX = 1 when the image is in the swap file
         pushw   %cs
         popw    %ds
         pushw   %cs
         popw    %es
-        movw    $swapPath, %di
-        movb    $0x19, %ah              # the current drive
-        int     $0x21
-        addb    $0x41, %al              # "A"
-        stosb
-        movw    $0x5C3A, %ax            # ":\"
-        stosw
-        movw    %di, %si
-        movb    $0x47, %ah              # its current directory
-        xorb    %dl, %dl
-        int     $0x21
-        jc      5f
+        cld
+        movb    $0, foreignFile
+        pushw   %es
+        movw    $0x40, %ax
+        movw    %ax, %es
+        movl    %es:0x6C, %eax
+        popw    %es
+        movl    %eax, swapMark
+        movl    %eax, nameNumber
+        movw    psp, %ax
+        movw    %ax, swapMark + 4
+        movw    fullParagraphs, %ax
+        movw    %ax, swapMark + 6
+        movw    $swapPath, %di          # the name goes after the directory
         xorb    %al, %al
-        movw    $65, %cx
+        movw    $69, %cx
         repne scasb
         decw    %di
-        cmpw    $swapPath + 3, %di
-        je      1f
-        movb    $0x5C, %al              # "\"
+        movw    %di, nameAt
+        movw    $nameTries, nameTriesLeft
+1:      movw    nameAt, %di
+        movw    $0x535A, %ax            # "ZS"
+        stosw
+        movl    nameNumber, %edx
+        shll    $8, %edx                # its low 24 bits, the highest first
+        movw    $6, %cx
+2:      roll    $4, %edx
+        movb    %dl, %al
+        andb    $0x0F, %al
+        addb    $0x30, %al              # "0"
+        cmpb    $0x39, %al
+        jbe     3f
+        addb    $7, %al                 # "A" after "9"
+3:      stosb
+        loop    2b
+        xorb    %al, %al
         stosb
-1:      movw    $swapName, %si
-        movw    $13, %cx
-        rep movsb
         movw    $swapPath, %dx
         xorw    %cx, %cx
-        movb    $0x3C, %ah
+        movb    $0x5B, %ah
+        int     $0x21
+        jnc     4f
+        cmpw    $0x50, %ax              # the name is taken
+        jne     9f
+        incl    nameNumber
+        decw    nameTriesLeft
+        jnz     1b
+        jmp     9f
+4:      movw    %ax, %bx
+        movw    $swapMark, %dx
+        movw    $markBytes, %cx
+        movw    $0x4000, %ax
         int     $0x21
         jc      5f
-        movw    %ax, %bx
+        cmpw    %cx, %ax
+        jne     5f
         movw    $0x4000, %di
         callw   fileTransfer
-        pushw   %ax
+        jmp     6f
+5:      xorw    %ax, %ax
+6:      pushw   %ax
         movb    $0x3E, %ah
         int     $0x21
         popw    %ax
-        jc      4f
+        jc      7f
         testw   %ax, %ax
-        jnz     6f
-4:      callw   deleteSwapFile
-5:      xorw    %ax, %ax
-6:      retw
-swapName:
-        .asciz  "ZOLTSWAP.TMP"
+        jnz     8f
+7:      callw   deleteSwapFile
+9:      xorw    %ax, %ax
+8:      retw
 
         .section .text.resident, "ax"
 
@@ -295,7 +364,7 @@ xmsMove:                        # XMS function 0Bh on moveBlock; AX = 1 done
 lostMessage:
         .ascii  "ZOLT: the memory it needs to come back is taken.\r\n$"
 unreadMessage:
-        .ascii  "ZOLT: its swap file ZOLTSWAP.TMP could not be read back.\r\n$"
+        .ascii  "ZOLT: its swap file could not be read back.\r\n$"
         .p2align 1
 xmsEntry:       .long   0
 xmsHandle:      .word   0
@@ -320,7 +389,14 @@ blankFcb:       .byte   0
                 .byte   0, 0, 0, 0
 residentPath:   .skip   80
 residentTail:   .skip   128
-swapPath:       .skip   82              # "C:\", 64 of directory, "\", the name
+swapPath:       .skip   82              # the directory, at most 68, and the name DOS adds
+swapMark:       .skip   markBytes
+readMark:       .skip   markBytes
+foreignFile:    .byte   0
+        .p2align 1
+nameAt:         .word   0
+nameTriesLeft:  .word   0
+nameNumber:     .long   0
                 .p2align 1
                 .skip   384
 residentStackTop:

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -95,18 +96,41 @@ std::string copyBeside(const std::string& source, const std::string& target) {
 }
 }  // namespace
 
+// Without O_NONBLOCK a FIFO would block the open until a writer comes.
 int fileOpenRead(const char* name, int& handle) {
     std::string path = hostPath(name);
-    if (isHostDirectory(path)) return dosAccessDenied;
-    handle = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    return handle < 0 ? lastError(path) : dosOk;
+    handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) return lastError(path);
+    struct stat info;
+    if (fstat(handle, &info) != 0 || !S_ISREG(info.st_mode) ||
+        fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK) != 0) {
+        close(handle);
+        handle = -1;
+        return dosAccessDenied;
+    }
+    return dosOk;
 }
 
 int fileCreate(const char* name, int& handle) {
     std::string path = hostPath(name);
-    if (isHostDirectory(path)) return dosAccessDenied;
-    handle = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return dosAccessDenied;
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return lastError(path);
+    handle = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     return handle < 0 ? lastError(path) : dosOk;
+}
+
+// mkostemps makes the file for its owner alone; it gets the mode a file
+// created by name would get.
+int fileCreateUnique(TextBase& name, int& handle) {
+    char pattern[] = "ZOLTXXXXXX.TMP";
+    handle = mkostemps(pattern, 4, O_CLOEXEC);
+    if (handle < 0) return lastError(pattern);
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(handle, 0666 & ~mask);
+    name.assign(pattern);
+    return dosOk;
 }
 
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got) {

@@ -3,12 +3,15 @@
 #include "platform/programs.h"
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
+#include "platform/unix/terminal.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,10 +53,27 @@ struct ParentSignals {
     }
 };
 
-// In the child, between fork and exec: only what a forked child may do.
+// SIGHUP and SIGTERM are held while a program is started and waited for,
+// and let in only while the wait sleeps, so that one that comes at any
+// moment is seen and handed on.
+struct HeldEndSignals {
+    sigset_t before;
+    HeldEndSignals() {
+        sigset_t ends;
+        sigemptyset(&ends);
+        sigaddset(&ends, SIGHUP);
+        sigaddset(&ends, SIGTERM);
+        sigprocmask(SIG_BLOCK, &ends, &before);
+    }
+    ~HeldEndSignals() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+};
+
+// In the child, between fork and exec: only what a forked child may do. An
+// end signal held meanwhile comes in once it would end the child.
 [[noreturn]] void execChild(const ChildStart& start, char* const* argv, int inputEnd,
-                            int reportEnd) {
-    for (int number : {SIGINT, SIGQUIT, SIGTSTP}) signal(number, SIG_DFL);
+                            int reportEnd, const sigset_t& signalMask) {
+    for (int number : {SIGINT, SIGQUIT, SIGTSTP, SIGHUP, SIGTERM}) signal(number, SIG_DFL);
+    sigprocmask(SIG_SETMASK, &signalMask, nullptr);
     if (reportEnd == childInputDescriptor) reportEnd = fcntl(reportEnd, F_DUPFD_CLOEXEC, 10);
     for (const auto& [name, value] : start.environment) setenv(name.c_str(), value.c_str(), 1);
     if (inputEnd >= 0 && inputEnd != childInputDescriptor) {
@@ -77,21 +97,48 @@ int inputPipe(const std::string& input) {
     return ends[0];
 }
 
-// Answers the errno with which the exec failed, 0 when it ran.
-int waitForChild(pid_t child, int reportEnd) {
+// The end asked of the program is asked of the program it runs too, once;
+// the program's own end comes after that one's.
+void handOnEndRequest(pid_t child, int& handedOn) {
+    int number = endRequestSignal();
+    if (number == 0 || handedOn != 0) return;
+    kill(child, number);
+    handedOn = number;
+}
+
+// Sleeps until `descriptor` is readable or a signal comes, with the signal
+// mask `signalMask` meanwhile; without a descriptor it wakes after 0.1 s.
+bool readableAfterSleep(int descriptor, const sigset_t& signalMask) {
+    pollfd watched{descriptor, POLLIN, 0};
+    timespec tenth{0, 100000000};
+    return ppoll(&watched, descriptor >= 0 ? 1 : 0, descriptor >= 0 ? nullptr : &tenth,
+                 &signalMask) > 0;
+}
+
+// Answers the errno with which the exec failed, 0 when it ran. The child's
+// end shows on a descriptor of its own where the kernel has them.
+int waitForChild(pid_t child, int reportEnd, const sigset_t& signalMask) {
+    int handedOn = 0;
+    do handOnEndRequest(child, handedOn);
+    while (!readableAfterSleep(reportEnd, signalMask));
     int error = 0;
-    ssize_t got;
-    do got = read(reportEnd, &error, sizeof error);
-    while (got < 0 && errno == EINTR);
-    if (got != sizeof error) error = 0;
-    int status;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    if (read(reportEnd, &error, sizeof error) != sizeof error) error = 0;
+    int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+    for (;;) {
+        handOnEndRequest(child, handedOn);
+        int status;
+        pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child || (done < 0 && errno != EINTR)) break;
+        readableAfterSleep(ended, signalMask);
     }
+    if (ended >= 0) close(ended);
     return error;
 }
 }  // namespace
 
+// Once the program is to end, it starts nothing more.
 int runChild(const ChildStart& start) {
+    if (endRequestSignal() != 0) return dosOk;
     std::vector<std::string> words{start.program};
     words.insert(words.end(), start.arguments.begin(), start.arguments.end());
     std::vector<char*> argv;
@@ -105,12 +152,13 @@ int runChild(const ChildStart& start) {
     int error;
     {
         ParentSignals quiet;
+        HeldEndSignals held;
         pid_t child = fork();
-        if (child == 0) execChild(start, argv.data(), inputEnd, report[1]);
+        if (child == 0) execChild(start, argv.data(), inputEnd, report[1], held.before);
         error = child < 0 ? errno : 0;
         close(report[1]);
         if (inputEnd >= 0) close(inputEnd);
-        if (child > 0) error = waitForChild(child, report[0]);
+        if (child > 0) error = waitForChild(child, report[0], held.before);
         close(report[0]);
     }
     takeTerminalBack();

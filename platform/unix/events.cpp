@@ -93,6 +93,7 @@ void takeSignals() {
             suspendTerminal();
             repaintScreen();
             break;
+        case TerminalSignal::endRequested: endOnSignal(endRequestSignal());
         }
     }
 }

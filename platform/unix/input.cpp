@@ -190,6 +190,11 @@ void InputParser::push(const char* bytes, std::size_t count) {
 }
 
 InputParser::Result InputParser::next(InputEvent& event) {
+    if (!forced_.empty()) {
+        event = forced_.front();
+        forced_.pop_front();
+        return InputParser::event;
+    }
     for (;;) {
         TermKeyKey key = blankKey();
         TermKeyResult result = termkey_getkey(termkey_, &key);
@@ -209,10 +214,11 @@ bool InputParser::forceNext(InputEvent& event) {
     std::string held;
     filter_.flush(held);
     pushFiltered(held);
+    InputEvent taken;
     for (TermKeyKey key = blankKey(); termkey_getkey_force(termkey_, &key) == TERMKEY_RES_KEY;
          key = blankKey())
-        if (translate(termkey_, utf8_, key, event)) return true;
-    return false;
+        if (translate(termkey_, utf8_, key, taken)) forced_.push_back(taken);
+    return next(event) == InputParser::event;
 }
 
 }  // namespace zolt

@@ -6,6 +6,7 @@
 #include "platform/unix/sequencefilter.h"
 
 #include <cstddef>
+#include <deque>
 
 struct TermKey;  // libtermkey's
 
@@ -53,6 +54,9 @@ public:
     // sequence (a lone Esc does): then more bytes, or forceNext().
     Result next(InputEvent& event);
     // Takes the incomplete bytes as they stand: a lone Esc as the Esc key.
+    // All of them: a byte left behind (an Esc) would join the bytes that
+    // come next, which the filter takes as a new start. The events beyond
+    // the first come from next().
     bool forceNext(InputEvent& event);
 
 private:
@@ -61,6 +65,7 @@ private:
     TermKey* termkey_;
     bool utf8_;
     SequenceFilter filter_;
+    std::deque<InputEvent> forced_;
 };
 
 }  // namespace zolt

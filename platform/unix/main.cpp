@@ -4,6 +4,7 @@
 #include "platform/unix/abilities.h"
 #include "platform/unix/colormode.h"
 #include "platform/unix/dos.h"
+#include "platform/unix/escaped.h"
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
@@ -18,7 +19,12 @@ namespace zolt {
 namespace {
 // What cannot be shown on the screen is said on standard error, before the
 // terminal is taken: it stays on the normal screen above what the end leaves.
-void say(const std::string& message) { std::fprintf(stderr, "zolt: %s\n", message.c_str()); }
+// A message may name a path or a variable's value, whose control characters
+// are not to reach the terminal.
+void say(const std::string& message) {
+    std::string shown = escapedControls(message, localeIsUtf8());
+    std::fprintf(stderr, "zolt: %s\n", shown.c_str());
+}
 }  // namespace
 
 }  // namespace zolt

@@ -125,19 +125,33 @@ void endScreen() {
     leaveScreen("", rows);
 }
 
-// The screen was never shown: only what the end itself writes is left.
-void endWhileHidden(bool interrupt) {
+namespace {
+bool endUnderWay = false;
+
+// Only what the end itself writes is left on the normal screen.
+[[noreturn]] void endLeavingNothing(int code, const char* withoutEnd) {
+    endUnderWay = true;
     terminalEvents().keys.clear();
     OrderlyEnd end = orderlyEnd();
     if (end != nullptr) {
         for (auto& line : video.cells)
             for (Cell& cell : line) cell = Cell{' ', 0x07};
         video.cursorColumn = video.cursorRow = 0;
-        end();
+        end(code);
     }
-    // Before the settings are read the interrupt key is Ctrl-Break.
-    restoreTerminal(interrupt ? "^C\r\n" : "");
-    std::exit(interrupt ? 255 : 0);
+    restoreTerminal(withoutEnd);
+    std::exit(code);
+}
+}  // namespace
+
+// The screen was never shown. Before the settings are read the interrupt key
+// is Ctrl-Break.
+void endWhileHidden(bool interrupt) {
+    endLeavingNothing(orderlyEnd() == nullptr && interrupt ? 255 : 0, interrupt ? "^C\r\n" : "");
+}
+
+void endOnSignal(int number) {
+    if (!endUnderWay) endLeavingNothing(128 + number, "");
 }
 
 // Nothing of the main screen stays for the program to write beside.

@@ -26,6 +26,11 @@ void endScreen();
 // Esc or the interrupt key while the terminal is too small for the screen:
 // the program ends at once, with its orderly end once it has named one.
 [[noreturn]] void endWhileHidden(bool interrupt);
+// SIGHUP or SIGTERM: the program ends as by Esc, without its closing
+// screen, with the settings saved once they are read, and with the exit code
+// 128 + `number`. Nothing is left on the normal screen. Once the end is under
+// way, a further request changes nothing.
+void endOnSignal(int number);
 // Gives the terminal to another program: the normal screen, cleared, with
 // the rows above the cursor as the screen holds them, the cursor shown,
 // cooked mode and no mouse reports.

@@ -10,6 +10,7 @@
 #include "platform/unix/dosbox.h"
 
 #include <cstdlib>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,10 +39,14 @@ int findProgram(const std::string& dosName, std::string& path) {
 int runInDosbox(const std::string& dosName, const std::string& tail) {
     char buffer[4096];
     if (getcwd(buffer, sizeof buffer) == nullptr || !programFound("dosbox")) return dosInvalidFormat;
+    std::optional<MountLink> link;
+    std::string mounted = buffer;
+    if (!mountTakesPath(mounted)) mounted = link.emplace(mounted).path();
     ChildStart start;
     start.program = "dosbox";
     start.searchPath = true;
-    if (!dosboxArguments(buffer, dosName, tail, start.arguments)) return dosInvalidFormat;
+    if (mounted.empty() || !dosboxArguments(mounted, dosName, tail, start.arguments))
+        return dosInvalidFormat;
     return runChild(start);
 }
 

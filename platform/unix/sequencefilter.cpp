@@ -13,10 +13,15 @@ bool isIntermediate(unsigned char byte) { return byte >= 0x20 && byte <= 0x2F; }
 // As libtermkey counts it: DEL ends a sequence too.
 bool isFinal(unsigned char byte) { return byte >= 0x40 && byte <= 0x7F; }
 
+// As libtermkey counts them: it still takes the five- and six-byte forms
+// of the first UTF-8, so that an introducer byte after F8h-FDh belongs to the
+// character.
 int continuationsAfter(unsigned char lead) {
     if (lead >= 0xC0 && lead <= 0xDF) return 1;
     if (lead >= 0xE0 && lead <= 0xEF) return 2;
     if (lead >= 0xF0 && lead <= 0xF7) return 3;
+    if (lead >= 0xF8 && lead <= 0xFB) return 4;
+    if (lead >= 0xFC && lead <= 0xFD) return 5;
     return 0;
 }
 }  // namespace
@@ -86,6 +91,14 @@ void SequenceFilter::endSequence(unsigned char final, std::string& out) {
 void SequenceFilter::take(unsigned char byte, std::string& out) {
     switch (state_) {
     case State::ground:
+        // libtermkey looks for the end of a string byte by byte, UTF-8 or
+        // not.
+        if (byte == st && inString_) {
+            out += static_cast<char>(byte);
+            inString_ = false;
+            continuation_ = 0;
+            return;
+        }
         if (continuation_ > 0 && byte >= 0x80 && byte <= 0xBF) {
             --continuation_;
             out += static_cast<char>(byte);
@@ -98,9 +111,6 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
         } else if (byte == dcs || byte == osc) {
             out += static_cast<char>(byte);
             inString_ = true;
-        } else if (byte == st && inString_) {
-            out += static_cast<char>(byte);
-            inString_ = false;
         } else if (byte == csi) {
             held_.assign(1, static_cast<char>(byte));
             parameter_ = 0;
@@ -111,7 +121,10 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
         }
         return;
     case State::escape:
-        if (byte == '[') {
+        // libtermkey reads an Esc as Alt on the key that follows it, so an
+        // 8-bit introducer after it starts a sequence of its own, which the
+        // Esc joins as it joins "ESC [".
+        if (byte == '[' || byte == csi) {
             held_ += static_cast<char>(byte);
             parameter_ = 0;
             parametersFrom_ = held_.size();
@@ -124,9 +137,10 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
             held_ += static_cast<char>(byte);
             return;
         }
-        // "ESC ]" and "ESC P" open a string, "ESC ESC ]" does not; "ESC \\"
-        // ends one.
-        if (held_.size() == 1 && (byte == ']' || byte == 'P' || (byte == '\\' && inString_))) {
+        // "ESC ]" and "ESC P" open a string, after more Escs too, as
+        // libtermkey reads the last Esc with what follows it; "ESC \\" ends
+        // one.
+        if (byte == ']' || byte == 'P' || (byte == '\\' && inString_)) {
             inString_ = byte != '\\';
             out += held_;
             out += static_cast<char>(byte);
@@ -140,9 +154,11 @@ void SequenceFilter::take(unsigned char byte, std::string& out) {
         take(byte, out);
         return;
     case State::sequence:
-        // In a string libtermkey looks for the string's end first.
+        // In a string libtermkey looks for the string's end first. The
+        // sequence cut short by it goes: where libtermkey was made to read
+        // the string as keys, it would read the sequence on past the end.
         if (inString_ && (byte == st || (byte == '\\' && held_.back() == '\x1b'))) {
-            if (!dropped_) out += held_;
+            if (byte == '\\') out += '\x1b';
             out += static_cast<char>(byte);
             held_.clear();
             dropped_ = false;

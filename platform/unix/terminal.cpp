@@ -31,9 +31,11 @@ std::string startExtra;
 char leaveExtra[32] = "";
 int signalPipe[2] = {-1, -1};
 
-constexpr int fatalSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+constexpr int fatalSignals[] = {SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int notedSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
+// The requests to end from outside: a closed terminal window, a shutdown.
+constexpr int endSignals[] = {SIGHUP, SIGTERM};
+volatile sig_atomic_t endSignal = 0;
 
 // Async-signal-safe.
 void writeAll(const char* bytes, size_t length) {
@@ -70,6 +72,12 @@ void onNotedSignal(int number) {
     unsigned char byte = static_cast<unsigned char>(number);
     (void)!write(signalPipe[1], &byte, 1);
     errno = saved;
+}
+
+// The first request counts; the program ends on it once it can.
+void onEndSignal(int number) {
+    if (endSignal == 0) endSignal = number;
+    onNotedSignal(number);
 }
 
 void handle(int number, void (*handler)(int)) {
@@ -120,6 +128,7 @@ void startTerminal(bool mouse, const std::string& enter, const std::string& leav
     makePipe();
     for (int number : fatalSignals) handle(number, onFatalSignal);
     for (int number : notedSignals) handle(number, onNotedSignal);
+    for (int number : endSignals) handle(number, onEndSignal);
     takeTerminal();
 }
 
@@ -170,8 +179,12 @@ TerminalSignal takeSignal() {
     case SIGWINCH: return TerminalSignal::resized;
     case SIGCONT: return TerminalSignal::resumed;
     case SIGTSTP: return TerminalSignal::stopRequested;
+    case SIGHUP:
+    case SIGTERM: return TerminalSignal::endRequested;
     default: return TerminalSignal::none;
     }
 }
+
+int endRequestSignal() { return endSignal; }
 
 }  // namespace zolt

@@ -43,7 +43,9 @@ int readTerminal(char* buffer, int room);
 // Signals that need the program's attention arrive on this descriptor, one
 // byte each, so that a wait for input also wakes for them.
 int signalDescriptor();
-enum class TerminalSignal { none, resized, resumed, stopRequested };
+enum class TerminalSignal { none, resized, resumed, stopRequested, endRequested };
 TerminalSignal takeSignal();
+// SIGHUP or SIGTERM, whichever asked first for the end; 0 while none has.
+int endRequestSignal();
 
 }  // namespace zolt

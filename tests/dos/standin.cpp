@@ -8,9 +8,14 @@
 // The memory is its own block, from its PSP to the paragraph at PSP:0002.
 // The same lines go to the screen; with STANDIN=WAIT in the environment it
 // then waits for a key, so that a user can read them, and with STANDIN=TSR it
-// stays resident (1 KB of it), as a driver may. STANDIN=SWAPGONE deletes
-// ZOLT's swap file ZOLTSWAP.TMP and STANDIN=SWAPCUT cuts it to 16 bytes, as a
-// game that clears its directory or a failing disk may.
+// stays resident (1 KB of it), as a driver may. ZOLT's swap file is the file
+// without an extension in the current directory: STANDIN=SWAPGONE deletes
+// it and STANDIN=SWAPCUT cuts it to its first 16 bytes, as a game that
+// clears its directory or a failing disk may, and STANDIN=SWAPMARK writes 16
+// other bytes over it, as another instance's image would be. STANDIN=HOLD
+// ends only 12 seconds after it started, so that another instance can run
+// meanwhile.
+#include "platform/dirsearch.h"
 #include "platform/dos.h"
 #include "platform/dos/realmode.h"
 #include "platform/files.h"
@@ -84,6 +89,46 @@ void logResponseFile(Log& log, const char* name) {
     closeText(file);
 }
 
+// ZOLT's swap file, named by DOS's create unique file call: the only file
+// here without an extension. False when there is none.
+bool findSwapFile(char* name) {
+    DirectoryEntry entry;
+    for (int found = findFirstEntry(0, entry); found == dosOk; found = findNextEntry(entry)) {
+        bool extension = false;
+        for (int i = 0; i < entry.name.length(); ++i) extension = extension || entry.name[i] == '.';
+        if (extension) continue;
+        entry.name.toAsciz(name);
+        return true;
+    }
+    return false;
+}
+
+// Cuts the file to its first 16 bytes, or writes 16 other bytes over it.
+void damageSwapFile(bool keepStart) {
+    char name[13];
+    if (!findSwapFile(name)) return;
+    char start[16] = "not ZOLT's mark";
+    int handle;
+    unsigned got = 0;
+    if (keepStart && fileOpenRead(name, handle) == dosOk) {
+        fileRead(handle, start, sizeof start, got);
+        fileClose(handle);
+    }
+    if (fileCreate(name, handle) != dosOk) return;
+    fileWrite(handle, start, sizeof start);
+    fileClose(handle);
+}
+
+// The BIOS clock counts 18.2 ticks a second.
+void hold() {
+    constexpr unsigned short ticks = 218;
+    unsigned short from = farWord(0x40, 0x6C);
+    while (static_cast<unsigned short>(farWord(0x40, 0x6C) - from) < ticks) {
+        Registers idle{0x8600, 0, 0, 0x2710, 0, 0};  // 10 ms
+        callInterrupt<0x15>(idle);
+    }
+}
+
 void decimal(unsigned long value, char* out) {
     char digits[12];
     int count = 0;
@@ -113,12 +158,10 @@ extern "C" [[noreturn]] void dosMain() {
         Registers keep{0x3100, 0, 0, 64, 0, 0};
         callDos(keep);
     }
-    if (mode == "SWAPGONE") fileDelete("ZOLTSWAP.TMP");
-    int swapFile;
-    if (mode == "SWAPCUT" && fileCreate("ZOLTSWAP.TMP", swapFile) == dosOk) {
-        fileWrite(swapFile, "cut by STANDIN  ", 16);
-        fileClose(swapFile);
-    }
+    char swapFile[13];
+    if (mode == "SWAPGONE" && findSwapFile(swapFile)) fileDelete(swapFile);
+    if (mode == "SWAPCUT" || mode == "SWAPMARK") damageSwapFile(mode == "SWAPCUT");
+    if (mode == "HOLD") hold();
     if (mode == "WAIT") {
         log.handle = -1;
         log.write("Press a key to go back.\r\n");

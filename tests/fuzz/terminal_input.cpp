@@ -61,10 +61,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 // The first byte sets the size of the pieces, as reads of that many bytes,
-// and whether the terminal sends UTF-8.
+// whether the terminal sends UTF-8, and whether each piece is followed by a
+// pause, after which the backend forces once and reads on when more comes.
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     if (size == 0) return 0;
     parser = parsers[(data[0] & 0x40) == 0];
+    bool pauses = (data[0] & 0x80) != 0;
     size_t piece = data[0] % 64 + 1;
     ++data, --size;
     while (size > 0) {
@@ -80,6 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         parser->push(reinterpret_cast<const char*>(data), count);
         data += count, size -= count;
         drain(false);
+        InputEvent event;
+        if (pauses && parser->forceNext(event)) checkEvent(event);
     }
     drain(true);
     InputEvent event;

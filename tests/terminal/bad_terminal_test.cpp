@@ -274,18 +274,39 @@ TEST(BadTerminal, AThousandResizesEndWithTheScreenBack) {
     EXPECT_EQ(readPath(dir.path / "ZOLT.CFG"), plainSettings());
 }
 
-TEST(BadTerminal, AHangUpOrTheEndOfInputEndsTheProgramWithoutSaving) {
-    for (bool controlling : {true, false}) {
-        SCOPED_TRACE(controlling ? "the terminal hangs up" : "the input ends");
+// A closed terminal window, the end of the input or a SIGTERM: the program
+// ends as Esc ends it, with the settings saved but without the closing
+// screen, and with the exit code 128 + the signal's number.
+TEST(BadTerminal, AHangUpOrSigtermEndsTheProgramAsEscDoesWithTheSettingsSaved) {
+    enum class End { hangUp, inputEnds, terminate };
+    const struct {
+        const char* what;
+        End end;
+        int signal;
+    } cases[] = {
+        {"the terminal hangs up", End::hangUp, SIGHUP},
+        {"the input ends", End::inputEnds, SIGHUP},
+        {"SIGTERM", End::terminate, SIGTERM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         GameDir dir;
-        Zolt zolt(dir.path, controlling);
+        Zolt zolt(dir.path, c.end != End::inputEnds);
         zolt.send(deviceAttributes);
         ASSERT_TRUE(mainScreenShown(zolt));
-        zolt.hangUp();
+        switchPage(zolt);
+        if (c.end == End::terminate) zolt.signal(SIGTERM);
+        else zolt.hangUp();
         int status = 0;
         ASSERT_TRUE(zolt.ended(status, 5000ms)) << "the program ends and does not spin";
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP);
-        EXPECT_FALSE(fs::exists(dir.path / "ZOLT.CFG"));
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
+        EXPECT_EQ(readPath(dir.path / "ZOLT.CFG"), plainSettings(true)) << "the settings are saved";
+        if (c.end != End::terminate) continue;
+        const std::string& output = zolt.output();
+        EXPECT_NE(output.find(leaveAlternateScreen), std::string::npos) << "the terminal is back";
+        EXPECT_EQ(output.find("see you on the battlefield"), std::string::npos)
+            << "no closing screen";
     }
 }
 
