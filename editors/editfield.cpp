@@ -145,16 +145,27 @@ void blank(int column, int row, int width) {
     writeRepeated(' ', width);
 }
 
-// The field as typed so far, with the cursor after its last character.
+// The field as typed so far, with the cursor after its last character. Of a
+// text longer than the field, from a hand-edited file, its end is shown.
 void redrawEntry(int column, int row, const FieldRule& rule, const TextBase& entry) {
     blank(column, row, rule.width);
-    writeAt(column, row, entry);
+    if (entry.length() <= rule.width) {
+        writeAt(column, row, entry);
+        return;
+    }
+    Text<255> end;
+    for (int i = entry.length() - rule.width; i < entry.length(); ++i) end.append(entry[i]);
+    writeAt(column, row, end);
 }
 
 void readEntry(int column, int row, const FieldRule& rule, TextBase& entry) {
     for (;;) {
         unsigned char key = readKey();
         if (key == keyEnter) return;
+        if (key == 0) {
+            readKey();  // an extended key's scan code: it types nothing
+            continue;
+        }
         if (key == keyBackspace) {
             tone(100, 10);
             entry.truncate(entry.length() - 1);
@@ -283,13 +294,9 @@ void editText(int column, int row, TextBase& text, const FieldRule& rule) {
     if (rule.typingBackground != callerBackground) setBackground(rule.typingBackground);
     Text<255> previous;
     previous.assign(text);
-    if (rule.start == EntryStart::current) {
-        // An entry never holds more than its longest: a longer text from a
-        // hand-edited file is cut where typing starts.
-        text.truncate(rule.longest);
-    } else {
-        text.clear();
-    }
+    // Only what is typed is limited: a longer text from a hand-edited file
+    // stays whole unless Backspace takes from it.
+    if (rule.start != EntryStart::current) text.clear();
     redrawEntry(column, row, rule, text);
     readEntry(column, row, rule, text);
     finish(rule, text, previous);

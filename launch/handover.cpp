@@ -1,51 +1,15 @@
 #include "launch/handover.h"
 #include "platform/colors.h"
-#include "platform/files.h"
-#include "platform/keyboard.h"
-#include "platform/programs.h"
+#include "platform/dos.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "settings/state.h"
 
 namespace zolt {
 
 namespace {
 constexpr int slideSteps = 25;
 constexpr unsigned slideStepMilliseconds = 20;
-
-struct Reason {
-    int error;
-    const char* words;
-};
-
-// A missing file is "not found!"; the others say why a program that is
-// there did not start.
-constexpr Reason reasons[] = {
-    {dosFileNotFound, " not found!"},
-    {dosPathNotFound, " not found!"},
-    {dosAccessDenied, " is not executable!"},
-    {dosNotEnoughMemory, " does not fit in memory!"},
-    {dosInvalidFormat, " is not a program!"},
-};
-
-void writeReason(int error) {
-    for (const Reason& reason : reasons) {
-        if (reason.error != error) continue;
-        writeText(reason.words);
-        return;
-    }
-    writeText(" could not start (error ");
-    writeNumber(error);
-    writeText(")!");
-}
-
-// The key stays in the buffer: the main loop reads it, and Esc there ends
-// the program.
-void askForKey() {
-    writeText(" - Press <ENTER> to return to main menue...");
-    writeLineBreak();
-    while (!keyAvailable()) {
-    }
-}
 }  // namespace
 
 void slideOut() {
@@ -57,18 +21,6 @@ void slideOut() {
     }
 }
 
-void reportStartFailure(const TextBase& program, int error) {
-    setColors(dosColors);
-    writeText(program);
-    writeReason(error);
-    askForKey();
-}
-
-void reportUnwrittenFile(const char* name) {
-    setColors(dosColors);
-    writeText(name);
-    writeText(" could not be written!");
-    askForKey();
-}
+void returnToStartDir() { changeDirectory(startDir); }
 
 }  // namespace zolt

@@ -20,6 +20,7 @@ void runOnBlankScreen(const char* tail) {
     mouseHide();
     saveScreen();
     runInterpreter(tail);
+    returnToStartDir();
     restoreScreen();
     hideCursor();
 }

@@ -1,4 +1,5 @@
 #include "launch/responsefile.h"
+#include "platform/files.h"
 #include "settings/games.h"
 #include "settings/miscoptions.h"
 #include "settings/pwadpath.h"
@@ -99,6 +100,7 @@ void buildExtraLines() {
         pwadPaths(paths);
         pwadLine = "-FILE ";
         pwadLine.append(paths);
+        endOnWholeCharacter(pwadLine);
     }
     if (settings.paramsEnabled == "YES") enabledParameters();
 }

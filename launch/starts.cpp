@@ -32,6 +32,7 @@ void runHeadsetDriver(const TextBase& parameters) {
     for (int i = 0; i < parameters.length(); ++i)
         if (typedInHeadsetEditor(parameters[i])) tail.append(parameters[i]);
     runCommandInterpreter(tail);
+    returnToStartDir();
 }
 
 // The program runs between the two runs of the headset driver, which follow
@@ -39,6 +40,7 @@ void runHeadsetDriver(const TextBase& parameters) {
 void runWithHeadset(const TextBase& program) {
     runHeadsetDriver(settings.vfxParams);
     int error = runProgram(program, Text<12>(responseFileTail));
+    returnToStartDir();
     if (error != dosOk) reportStartFailure(program, error);
     runHeadsetDriver(Text<2>("-F"));
 }
@@ -54,6 +56,7 @@ void removeResponseFile() {
     Text<20> tail("/C DEL ");
     tail.append(responseFileName);
     runCommandInterpreter(tail);
+    returnToStartDir();
     responseFileMade = false;
 }
 

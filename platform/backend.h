@@ -11,6 +11,9 @@ void presentScreen();
 
 bool backendKeyAvailable();
 unsigned char backendReadKey();
+// Sleeps until a key may be there; a backend that cannot sleep returns at
+// once and is asked again.
+void backendWaitForKey();
 void backendFlushKeys();
 // True once for each Ctrl-Break pressed since the last call.
 bool backendBreakPressed();

@@ -9,6 +9,10 @@ bool keyAvailable() {
     return backendKeyAvailable();
 }
 
+void waitForKey() {
+    while (!keyAvailable()) backendWaitForKey();
+}
+
 unsigned char readKey() {
     checkBreak();
     unsigned char key = backendReadKey();

@@ -10,5 +10,8 @@ constexpr unsigned char keyBackspace = 8;
 
 bool keyAvailable();
 unsigned char readKey();  // waits for a key
+// Waits until a key is available and leaves it to be read. Meanwhile
+// nothing polls the mouse.
+void waitForKey();
 
 }  // namespace zolt

@@ -23,5 +23,8 @@ void takeOverVectors();
 
 constexpr int dosNotEnoughMemory = 8;
 constexpr int dosInvalidFormat = 11;
+// No DOS code: a Unix program whose file is there, but not the interpreter
+// its first line names (or the loader it needs).
+constexpr int interpreterMissing = 0x100;
 
 }  // namespace zolt

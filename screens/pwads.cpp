@@ -107,31 +107,54 @@ bool offersFile(const DirectoryEntry& found) {
            pwadSlotKeeps(here, found.name);
 }
 
-void collect(bool (*offered)(const DirectoryEntry&), bool directory) {
-    DirectoryEntry found;
-    for (int result = findFirstEntry(everyAttribute, found);
-         result == 0 && entryCount < maxEntries; result = findNextEntry(found)) {
-        if (!offered(found)) continue;
-        entries[entryCount].name = found.name;
-        entries[entryCount].directory = directory;
-        ++entryCount;
-    }
+void place(int at, const TextBase& name, bool directory) {
+    entries[at].name = name;
+    entries[at].directory = directory;
 }
 
+// One search of the directory: directories fill the list from its front,
+// files from its back. A directory found when the list is full takes the
+// place of the last file found, so that the list holds the directories first
+// and then the files, each in the order found, as far as there is room.
+// Answers the number of directories.
+int collect() {
+    int directories = 0, files = 0;
+    DirectoryEntry found;
+    for (int result = findFirstEntry(everyAttribute, found); result == 0;
+         result = findNextEntry(found)) {
+        bool full = directories + files == maxEntries;
+        bool directory = (found.attributes & attributeDirectory) != 0;
+        if (full && (!directory || files == 0)) continue;
+        if (directory ? !offersDirectory(found) : !offersFile(found)) continue;
+        if (full) --files;
+        if (directory) place(directories++, found.name, true);
+        else place(maxEntries - ++files, found.name, false);
+    }
+    for (int i = 0; i < files; ++i)
+        place(directories + i, entries[maxEntries - files + i].name, false);
+    entryCount = directories + files;
+    return directories;
+}
+
+// The end of a long path, where a step up or down shows.
 void showDirectory() {
+    constexpr int shownCells = 79;
+    Text<255> path;
+    currentDirectory(path);
+    Text<shownCells> shown;
+    for (int i = path.length() > shownCells ? path.length() - shownCells : 0; i < path.length(); ++i)
+        shown.append(path[i]);
     setColors(subScreenColors);
     gotoXY(1, 25);
-    writeRightAligned(here, 79);
+    writeRightAligned(shown, shownCells);
 }
 
 void buildList() {
     entryCount = 0;
     currentDirectory(here);
     showDirectory();
-    collect(offersDirectory, true);
-    sortEntries(0, entryCount);
-    int directories = entryCount;
-    collect(offersFile, false);
+    int directories = collect();
+    sortEntries(0, directories);
     sortEntries(directories, entryCount);
 }
 

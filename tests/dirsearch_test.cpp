@@ -1,12 +1,15 @@
 // The directory search over a real directory, with the DOS attribute rules.
 #include "platform/dirsearch.h"
 #include "platform/dos.h"
+#include "platform/files.h"
 #include "tests/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zolt;
@@ -35,6 +38,8 @@ TEST(DirectorySearch, ReportsWhatTheAttributeMaskAllows) {
     dir.write("twelve12.wad", "");
     dir.write("thirteen.wads", "");  // more than a DOS entry holds
     fs::create_symlink("nowhere", dir.path() / "dangling");
+    fs::create_directory_symlink("Sub", dir.path() / "toSub");
+    fs::create_symlink("plain.wad", dir.path() / "to.wad");
 
     const int hidden = attributeHidden, directory = attributeDirectory;
     const int file = attributeArchive;
@@ -42,14 +47,60 @@ TEST(DirectorySearch, ReportsWhatTheAttributeMaskAllows) {
         {".", directory},          {"..", directory},
         {"Sub", directory},        {".hidden", directory | hidden},
         {"plain.wad", file},       {".dot", file | hidden},
-        {"twelve12.wad", file},    {"locked.wad", file | (geteuid() == 0 ? 0 : attributeReadOnly)},
+        {"twelve12.wad", file},    {"locked.wad", file},  // no read-only bit on Unix
+        {"toSub", directory},      {"to.wad", file},
     };
     EXPECT_EQ(search(everyAttribute), all);
     EXPECT_EQ(search(0), (std::map<std::string, int>{
-                             {"plain.wad", file}, {"twelve12.wad", file}, {"locked.wad", all["locked.wad"]}}));
+                             {"plain.wad", file}, {"twelve12.wad", file}, {"locked.wad", file},
+                             {"to.wad", file}}));
     EXPECT_EQ(search(attributeDirectory).count(".hidden"), 0u);
     EXPECT_EQ(search(attributeDirectory).count("Sub"), 1u);
     EXPECT_TRUE(search(attributeVolume).empty()) << "no volume label on a Unix file system";
+}
+
+// A directory is read once while it stays as it was, and read again once
+// anything in it changes.
+TEST(DirectorySearch, ASearchSeesWhatChangedSinceTheLast) {
+    GameDirectory dir;
+    dir.write("old.wad", "");
+    // Changed long ago, so that its listing may be kept.
+    timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path().c_str(), longAgo, 0), 0);
+    EXPECT_EQ(search(0).count("old.wad"), 1u);
+    EXPECT_EQ(search(0).count("old.wad"), 1u);
+    dir.write("new.wad", "");
+    EXPECT_EQ(search(0).count("new.wad"), 1u);
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path().c_str(), longAgo, 0), 0);
+    search(0);
+    fs::remove(dir.path() / "old.wad");
+    EXPECT_EQ(search(0).count("old.wad"), 0u);
+    // The lookup of a name whatever its case keeps to the same rule.
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path().c_str(), longAgo, 0), 0);
+    int handle = -1;
+    EXPECT_NE(fileOpenRead("LATE.WAD", handle), 0);
+    dir.write("Late.wad", "");
+    ASSERT_EQ(fileOpenRead("LATE.WAD", handle), 0);
+    fileClose(handle);
+}
+
+// The way back up stays open from a directory that cannot be read, or that
+// was removed while it was the current one.
+TEST(DirectorySearch, ADirectoryThatCannotBeReadStillHasItsParent) {
+    GameDirectory dir;
+    fs::create_directory(dir.path() / "gone");
+    fs::current_path(dir.path() / "gone");
+    fs::remove(dir.path() / "gone");
+    std::map<std::string, int> dots = {{".", attributeDirectory}, {"..", attributeDirectory}};
+    EXPECT_EQ(search(everyAttribute), dots);
+    fs::current_path(dir.path());
+    if (geteuid() == 0) return;  // permissions do not stop root from reading
+    fs::create_directory(dir.path() / "locked");
+    fs::permissions(dir.path() / "locked", fs::perms::owner_exec);
+    fs::current_path(dir.path() / "locked");
+    EXPECT_EQ(search(everyAttribute), dots);
+    fs::current_path(dir.path());
+    fs::permissions(dir.path() / "locked", fs::perms::owner_all);
 }
 
 TEST(DirectorySearch, TheRootHasNoDotEntries) {

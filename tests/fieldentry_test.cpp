@@ -80,14 +80,9 @@ TEST(FieldEntry, TextFieldsTakeTheirOwnCharactersOnly) {
         {"DOOM.EXE", page2, 55, 15, "type abcdefghi\n", &settings.recordName, "ABCDEFGH", {54, 15, "ABCDEFGH", whiteOnRed}},
         {"DOOM.EXE", page2, 55, 15, "type -.x_ä\n", &settings.recordName, "X", {54, 15, "X       ", whiteOnRed}},
         {"DOOM.EXE", page2, 52, 16, "", &settings.playName, "", {52, 16, "<none>  ", whiteOnRed}},
-        // An extended key reads as 0 and its scan code: the up arrow is "H".
-        {"DOOM.EXE", page2, 52, 16, "key Up\nkey F1\n", &settings.playName, "H", {52, 16, "H ", whiteOnRed}},
         {"DOOM.EXE", page2, 55, 18, "type c:\\vfx\n", &settings.vfxParams, "C:\\VFX", {53, 18, "C:\\VFX    ", whiteOnRed}},
         {"DOOM.EXE", page2, 55, 18, "type -x 1.5 /y\n", &settings.vfxParams, "-X 1.5 Y", {53, 18, "-X 1.5 Y  ", whiteOnRed}},
         {"DOOM.EXE", page2, 55, 18, "type abcdefghijk\n", &settings.vfxParams, "ABCDEFGHIJ", {53, 18, "ABCDEFGHIJ", whiteOnRed}},
-        // A longer text from a hand-edited file is cut where typing starts.
-        {"DOOM.EXE", page2 + ConfigValues{{"vfxFlag", "\xFB" "-A:1 -B:2 -C:3"}}, 55, 18, "type x\n",
-         &settings.vfxParams, "-A:1 -B:2 ", {53, 18, "-A:1 -B:2 ", whiteOnRed}},
         // Esc empties the VFX-1 entry and typing goes on; elsewhere it is ignored.
         {"DOOM.EXE", page2, 55, 18, "type ab\nkey Esc\ntype cd\n", &settings.vfxParams, "CD", {53, 18, "CD        ", whiteOnRed}},
         {"DOOM.EXE", page2, 55, 15, "type ab\nkey Esc\ntype cd\n", &settings.recordName, "ABCD", {54, 15, "ABCD    ", whiteOnRed}},
@@ -98,6 +93,50 @@ TEST(FieldEntry, TextFieldsTakeTheirOwnCharactersOnly) {
         {"DOOM.EXE", {{"callWaitingSeq", "*70"}}, 50, 9, "key Backspace\nkey Backspace\nkey Backspace\n",
          &settings.callWaitingSeq, "", {73, 9, "<none>", whiteOnRed}},
     });
+}
+
+// An extended key reads as 0 and then its scan code, which would be a letter
+// or a sign the entry takes (Left is "K", F1 ";"): it types nothing.
+TEST(FieldEntry, ExtendedKeysTypeNothing) {
+    const char* keys[] = {"Up",  "Down", "Left", "Right", "Home", "End", "PgUp", "PgDn",
+                          "Ins", "Del",  "F1",   "F2",    "F3",   "F4",  "F5",   "F6",
+                          "F7",  "F8",   "F9",   "F10",   "F11",  "F12"};
+    std::vector<EntryCase> cases;
+    for (const char* key : keys) {
+        static std::vector<std::string> scripts;
+        scripts.push_back(std::string("type a\nkey ") + key + "\ntype b\n");
+        cases.push_back({"DOOM.EXE", page2, 55, 18, scripts.back().c_str(), &settings.vfxParams,
+                         "AB", {53, 18, "AB        ", whiteOnRed}});
+        cases.push_back({"DOOM.EXE", page2, 55, 15, scripts.back().c_str(), &settings.recordName,
+                         "AB", {54, 15, "AB      ", whiteOnRed}});
+    }
+    runEntries(cases);
+}
+
+// Only what is typed is limited: a value longer than its entry, from a
+// hand-edited file, comes back whole from an entry opened and closed.
+TEST(FieldEntry, AValueLongerThanItsEntryIsKeptUntilTypedOver) {
+    const ConfigValues longVfx = page2 + ConfigValues{{"vfxFlag", "\xFB" "-A:1 -B:2 -C:3"}};
+    const ConfigValues longDemoSize =
+        page2 + ConfigValues{{"recordFlag", "\xFB" "DEMO"}, {"maxDemoFlag", "\xFB" "12345"}};
+    runEntries({
+        {"DOOM.EXE", longVfx, 55, 18, "", &settings.vfxParams, "-A:1 -B:2 -C:3", {53, 18, "-A:1 -B:2 ", whiteOnRed}},
+        {"DOOM.EXE", longVfx, 55, 18, "type x\n", &settings.vfxParams, "-A:1 -B:2 -C:3", {53, 18, "-A:1 -B:2 ", whiteOnRed}},
+        {"DOOM.EXE", longVfx, 55, 18, "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\ntype x\n",
+         &settings.vfxParams, "-A:1 -B:2X", {53, 18, "-A:1 -B:2X", whiteOnRed}},
+        {"DOOM.EXE", longDemoSize, 75, 15, "", &settings.maxDemoSize, "12345", {74, 15, "12345k", whiteOnRed}},
+    });
+}
+
+TEST(FieldEntry, ALongValueShowsItsEndWhileTyped) {
+    GameDirectory dir({"DOOM.EXE"});
+    dir.write("ZOLT.CFG", configFile({{"miscPage", "2"}, {"vfxFlag", "\xFB" "-A:1 -B:2 -C:3"}}));
+    EXPECT_EQ(dir.run("click left 55 18\nkey Backspace\nkey Enter\n"), 124);
+    const Video* typing = dir.screenAt("tone 100 10");
+    ASSERT_NE(typing, nullptr);
+    EXPECT_EQ(screenText(*typing, 53, 18, 10), " -B:2 -C:3");  // before the Backspace
+    EXPECT_EQ(typing->cursorColumn + 1, 63);
+    EXPECT_EQ(settings.vfxParams, "-A:1 -B:2 -C:");
 }
 
 TEST(FieldEntry, TypingShowsWhiteOnBlackWithTheCursorAfterTheEntry) {

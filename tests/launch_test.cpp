@@ -241,6 +241,34 @@ TEST(Launch, TheDosShellReturnsToTheStartDirectory) {
     EXPECT_EQ(during->cursorShape, cursorUnderline);
 }
 
+// Every program may end elsewhere; ZOLT goes back to the start directory, so
+// that the response file is deleted there and ZOLT.CFG written there.
+TEST(Launch, EveryProgramIsFollowedByAReturnToTheStartDirectory) {
+    const ConfigValues headset = {{"vfxFlag", "\xFB"}};
+    const struct {
+        const char* what;
+        std::string program;
+        ConfigValues config;
+        std::string click;
+    } cases[] = {
+        {"the game", "DOOM.EXE", {}, startSingle},
+        {"the network driver", "SERSETUP.EXE", {}, startGame},
+        {"the headset driver", "COMMAND.COM", headset, startSingle},
+        {"MODEM.CFG", "COMMAND.COM", {}, modemButton},
+        {"ID Setup", "COMMAND.COM", {}, setupButton},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Machine dir({"DOOM.EXE", "COMMAND.COM", "SERSETUP.EXE"}, c.config);
+        std::filesystem::create_directory(dir.path() / "SAVES");
+        EXPECT_EQ(dir.run(interpreter + "program " + c.program + " cd SAVES\n" + c.click + "key Esc\n"), 0);
+        EXPECT_EQ(std::filesystem::current_path(), dir.path());
+        EXPECT_TRUE(dir.exists("ZOLT.CFG"));
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "SAVES" / "ZOLT.CFG"));
+        EXPECT_FALSE(dir.exists("ZOLTCMD.TMP"));
+    }
+}
+
 TEST(Launch, ModemConfigAndSetupRunThroughTheInterpreterOnABlankScreen) {
     for (auto [click, run] : {std::pair{modemButton, "run COMMAND.COM /C EDIT MODEM.CFG"},
                               {setupButton, "run COMMAND.COM /C SETUP.EXE"}}) {

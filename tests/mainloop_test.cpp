@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 #include "tests/gamedir.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -90,4 +91,26 @@ TEST(MainLoop, InKeyboardModeOnlyEscActs) {
     GameDirectory dir({"DOOM.EXE"});
     EXPECT_EQ(dir.run("mouse off\narg /keyb\nclick left 70 18\nclick left 70 22\nkey Esc\n"), 0);
     EXPECT_EQ(loopEvents(dir.output()), (Events{"fade out", "fade in", "exit 0"}));
+}
+
+// An entry or a message reads only the keyboard: a click made meanwhile is
+// gone when the main loop polls again, as the mouse driver has let go of it.
+TEST(MainLoop, AClickWhileOnlyTheKeyboardIsReadIsNotActedOnLater) {
+    const struct {
+        const char* what;
+        const char* script;
+    } cases[] = {
+        {"Quit while the call number is typed",
+         "click left 50 10\ntype 123\nclick left 70 22\nkey Enter\nwait 50\n"},
+        {"About while the missing game's message waits",
+         "program DOOM.EXE missing\nclick left 5 24\nclick left 45 24\nkey Enter\nwait 50\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDirectory dir({"DOOM.EXE"});
+        EXPECT_EQ(dir.run(c.script), 124);
+        Events events = loopEvents(dir.output());
+        EXPECT_EQ(std::count(events.begin(), events.end(), "pause 400"), 0) << "About opened";
+        EXPECT_EQ(events.back(), "running");
+    }
 }

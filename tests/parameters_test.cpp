@@ -66,7 +66,7 @@ TEST_F(ParametersScreen, TheEntryTakesItsCharacterSetAndUpperCasesOnEnter) {
         {"a 48th character is refused", "type " + std::string(50, 'x') + "\nkey Enter\n",
          std::string(47, 'X')},
         {"Esc empties the entry and typing goes on", "type old\nkey Esc\ntype new\nkey Enter\n", "NEW"},
-        {"an extended key types the character of its scan code", "key Up\nkey Enter\n", "H"},
+        {"an extended key types nothing", "type a\nkey Up\nkey Del\nkey F10\ntype b\nkey Enter\n", "AB"},
         {"Backspace removes the last character", "type abc\nkey Backspace\nkey Enter\n", "AB"},
     };
     for (const auto& c : cases) {

@@ -195,6 +195,13 @@ TEST_F(PwadScreen, AtMost512EntriesAreListed) {
     for (int n = 0; n < 600; ++n) dir.write("W" + std::to_string(1000 + n) + ".WAD", "");
     ASSERT_EQ(dir.run(openScreen + "click left 29 16 60000\n"), 124);
     EXPECT_EQ(fileList(), padded({"W1510.WAD"})) << "entry 512: \"..\" and 511 files";
+    // Directories found after the list is full of files still come first.
+    for (int n = 1; n <= 5; ++n) std::filesystem::create_directory(dir.path() / ("ZDIR" + std::to_string(n)));
+    ASSERT_EQ(dir.run(openScreen + "wait 10\n"), 124);
+    EXPECT_EQ(fileList(), padded({"..", "ZDIR1", "ZDIR2", "ZDIR3", "ZDIR4", "ZDIR5", "W1000.WAD",
+                                  "W1001.WAD", "W1002.WAD", "W1003.WAD"}));
+    ASSERT_EQ(dir.run(openScreen + "click left 29 16 60000\n"), 124);
+    EXPECT_EQ(fileList(), padded({"W1505.WAD"})) << "entry 512: \"..\", 5 directories, 506 files";
 }
 
 TEST_F(PwadScreen, ChangeDriveCTakesTheRootWhichHasNoParentEntry) {
@@ -301,4 +308,24 @@ TEST(PwadScreenStart, AStartDirectoryThatCannotBeEnteredAgainIsReported) {
     fs::current_path(deep);
     ASSERT_EQ(runScenario("click left 25 22\nkey Esc\nkey Enter\nwait 1\n", events), 124);
     EXPECT_EQ(screenText(65, 18, 13), " Page 1 of 2 ") << "the main screen after a key";
+}
+
+// The directory line shows the end of a path longer than the line, where a
+// step up or down shows.
+TEST(PwadScreenLongPath, TheDirectoryLineShowsTheEndOfALongPath) {
+    GameDirectory dir;
+    fs::path deep = dir.path() / "a-directory-with-a-long-name-1" / "and-another-with-a-long-name-2" /
+                    "and-the-game-directory-at-last";
+    fs::create_directories(deep);
+    std::ofstream(deep / "DOOM2.EXE").close();
+    fs::current_path(deep);
+    std::ostringstream events;
+    ASSERT_EQ(runScenario(openScreen + "wait 10\n", events), 124);
+    std::string shown = deep.string();
+    EXPECT_EQ(screenText(1, 25, 79), shown.substr(shown.size() - 79));
+    ASSERT_EQ(runScenario(openScreen + "click left 20 7\nwait 600\n", events), 124);  // ".."
+    shown = deep.parent_path().string();
+    ASSERT_GT(shown.size(), 79u);
+    EXPECT_EQ(screenText(1, 25, 79), shown.substr(shown.size() - 79));
+    fs::current_path(dir.path());
 }

@@ -221,3 +221,32 @@ TEST(ResponseFile, TheDriverFollowsTheNetworkingDevice) {
         EXPECT_STREQ(networkDriver(), driver) << device;
     }
 }
+
+// Where the host names files in UTF-8, the "-FILE" line is cut at 255 bytes
+// between two characters, wherever the cut falls in one.
+TEST(ResponseFile, AUtf8PwadLineIsCutBetweenCharacters) {
+    for (int shift = 0; shift < 3; ++shift) {
+        SCOPED_TRACE(shift);
+        std::string directory = "C:\\" + std::string(shift, 'a') + std::string(50, '\x82');  // é
+        std::string full = "-FILE ";
+        Case c{"", "DOOM2.EXE", StartKind::single, [&](Settings& s) {
+                   defaults(s, "Modem");
+                   s.pwadsEnabled = "YES";
+                   for (int slot = 0; slot < pwadSlots; ++slot) {
+                       s.pwadDir[slot] = directory.c_str();
+                       s.pwadName[slot] = "E.WAD";
+                   }
+               }, ""};
+        std::string file = written(c);
+        size_t start = file.find("-FILE ");
+        ASSERT_NE(start, std::string::npos);
+        std::string line = file.substr(start, file.find("\r\n", start) - start);
+        std::string slot = "C:\\" + std::string(shift, 'a');
+        for (int i = 0; i < 50; ++i) slot += "\xC3\xA9";
+        for (int n = 0; n < pwadSlots; ++n) full += slot + "\\E.WAD ";
+        EXPECT_EQ(line, full.substr(0, line.size()));
+        EXPECT_GE(line.size(), 254u);
+        size_t lead = line.find_last_not_of("\xA9");
+        EXPECT_EQ((line.size() - lead) % 2, 0u) << "the last é is whole";
+    }
+}

@@ -195,3 +195,24 @@ TEST(TerminalReplies, PaletteAndDeviceAttributeAnswersAreRecognised) {
     EXPECT_EQ(events[1].kind, InputEvent::deviceReply);
 }
 }  // namespace
+
+namespace {
+// A cursor position report, while one is awaited, gives its column; it has
+// the form of a modified F3, which it is at other times.
+TEST(TerminalReplies, AnAwaitedCursorPositionReportGivesItsColumn) {
+    for (auto [bytes, column] : {std::pair{std::string("\x1b[5;3R"), 3}, {"\x1b[12;2R", 2}}) {
+        InputParser parser("xterm-256color", true);
+        parser.expectPosition(true);
+        std::string answer = bytes + "\x1b[?1;2c";
+        parser.push(answer.data(), answer.size());
+        InputEvent event;
+        ASSERT_EQ(parser.next(event), InputParser::event) << bytes;
+        EXPECT_EQ(event.kind, InputEvent::positionReply);
+        EXPECT_EQ(event.count, column);
+        ASSERT_EQ(parser.next(event), InputParser::event);
+        EXPECT_EQ(event.kind, InputEvent::deviceReply);
+    }
+    for (const InputEvent& event : parse("\x1b[5;3R"))
+        EXPECT_NE(event.kind, InputEvent::positionReply) << "not awaited";
+}
+}  // namespace

@@ -53,15 +53,68 @@ TEST(TerminalMouseState, AQuickClickIsHeldForAWholePassAtItsCell) {
     EXPECT_TRUE(mouse.button(0, 2000));
     EXPECT_TRUE(mouse.button(0, 1000 + shortest - 1));
     EXPECT_FALSE(mouse.button(0, 1000 + shortest));
-    EXPECT_FALSE(mouse.hasPending());
+    EXPECT_EQ(mouse.dueAt(1000 + shortest), -1);
 }
 
-TEST(TerminalMouseState, AClickDuringAPauseIsTakenWhenTheProgramAsksAgain) {
+// While the program waits for a key or for time, or runs another program,
+// nothing polls: a click made meanwhile is gone, as on DOS, and only a
+// button still held is seen when the program asks again.
+TEST(TerminalMouseState, AClickWhileNothingPollsIsNotReplayed) {
+    struct Case {
+        const char* name;
+        void (*stop)(MouseState&);
+    };
+    const Case cases[] = {
+        {"waiting", [](MouseState& mouse) { mouse.stopPolling(1000); }},
+        {"after a program", [](MouseState& mouse) { mouse.releaseButtons(); }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        MouseState mouse;
+        poll(mouse, 0);
+        each.stop(mouse);
+        mouse.report(press(69, 21));
+        mouse.report(release(69, 21));
+        Pass after = poll(mouse, 500000);
+        EXPECT_FALSE(after.left);
+        EXPECT_EQ(after.column, 69);  // the pointer went there all the same
+        EXPECT_EQ(mouse.dueAt(500000), -1);
+
+        each.stop(mouse);
+        mouse.report(press(5, 6));
+        Pass held = poll(mouse, 600000);
+        EXPECT_TRUE(held.left);
+        EXPECT_EQ(held.column, 5);
+        mouse.report(release(5, 6));
+        EXPECT_FALSE(poll(mouse, 600000 + shortest).left);
+    }
+}
+
+TEST(TerminalMouseState, WhatIsHeldBackIsTakenWhenThePollingStops) {
     MouseState mouse;
+    poll(mouse, 0);
     mouse.report(press(5, 6));
     mouse.report(release(5, 6));
-    EXPECT_TRUE(poll(mouse, 500000).left);
-    EXPECT_FALSE(poll(mouse, 500000 + shortest).left);
+    EXPECT_TRUE(poll(mouse, 1000).left);  // the quick click counts
+    mouse.stopPolling(2000);               // and the pause after it ends it
+    EXPECT_FALSE(poll(mouse, 2000).left);
+}
+
+// The times a loop may sleep until: a release waits out the shortest press,
+// a press waits for its cell to be read or for the moment a loop that reads
+// only the buttons takes it.
+TEST(TerminalMouseState, AHeldBackReportIsDueWhenItMayBeTaken) {
+    MouseState mouse;
+    poll(mouse, 0);
+    mouse.report(press(5, 6));
+    mouse.report(release(5, 6));
+    EXPECT_EQ(mouse.dueAt(100), 100);
+    EXPECT_FALSE(mouse.button(0, 100));  // its cell is not read yet
+    EXPECT_EQ(mouse.dueAt(200), 100 + MouseState::pressWaitMicroseconds);
+    EXPECT_TRUE(poll(mouse, 300).left);
+    EXPECT_EQ(mouse.dueAt(400), 300 + shortest);
+    EXPECT_FALSE(mouse.button(0, 300 + shortest));
+    EXPECT_EQ(mouse.dueAt(300 + shortest), -1);
 }
 
 TEST(TerminalMouseState, ALongPressIsReleasedWhenItsReleaseComes) {

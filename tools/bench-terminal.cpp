@@ -8,11 +8,20 @@
 // bytes of one page switch and of one full repaint. The last row is 24-bit
 // colours on a terminal that takes in 50 KB a second, as over a slow network.
 //
+// Then, in basic colours: the wake-ups and CPU of a button held outside
+// every region, of a message that waits for a key and of the moment after a
+// right click closes About, and the time between
+// the repeats of a held map arrow and of the PWAD screen's arrow against
+// their pauses.
+//
 // The goals: fewer than 5 wake-ups a second when idle; a fade in 24-bit
 // colours under 120 KB; in basic colours, where a fade cannot be shown, the
-// start takes only the status screen's pause and the end no time.
+// start takes only the status screen's pause and the end no time; no CPU
+// while a button is held to no effect or a message waits; repeats within a
+// millisecond or two of their pause.
 #include <pty.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -122,6 +131,120 @@ void send(const Run& run, const std::string& bytes) {
     (void)!write(run.terminal, bytes.data(), bytes.size());
 }
 
+// Reads everything the program writes for `seconds`.
+std::vector<Chunk> drainFor(const Run& run, double seconds) {
+    std::vector<Chunk> chunks;
+    char buffer[65536];
+    double end = since(run) + seconds;
+    for (double left; (left = end - since(run)) > 0;) {
+        pollfd watched{run.terminal, POLLIN, 0};
+        if (poll(&watched, 1, static_cast<int>(left * 1000) + 1) <= 0) continue;
+        ssize_t got = read(run.terminal, buffer, sizeof buffer);
+        if (got <= 0) break;
+        chunks.push_back({since(run), got});
+    }
+    return chunks;
+}
+
+struct Activity {
+    double wakeUps, cpu;  // a second; per cent
+    std::vector<Chunk> written;
+};
+
+Activity activityOver(const Run& run, double seconds) {
+    long switches = statusField(run.pid, "voluntary_ctxt_switches");
+    double cpu = cpuSeconds(run.pid);
+    auto from = Clock::now();
+    Activity activity;
+    activity.written = drainFor(run, seconds);
+    double wall = std::chrono::duration<double>(Clock::now() - from).count();
+    activity.wakeUps = (statusField(run.pid, "voluntary_ctxt_switches") - switches) / wall;
+    activity.cpu = (cpuSeconds(run.pid) - cpu) / wall * 100;
+    return activity;
+}
+
+std::string press(int column, int row, bool down) {
+    return "\x1b[<0;" + std::to_string(column) + ";" + std::to_string(row) + (down ? "M" : "m");
+}
+
+void click(const Run& run, int column, int row) {
+    send(run, press(column, row, true));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    send(run, press(column, row, false));
+}
+
+// The time between the updates a held button's repeats write, in ms: the
+// median and the mean, and how many there were.
+void printRepeats(const char* what, int pause, const Activity& held) {
+    std::vector<double> gaps;
+    for (size_t i = 1; i < held.written.size(); ++i)
+        gaps.push_back((held.written[i].at - held.written[i - 1].at) * 1000);
+    if (gaps.empty()) {
+        std::printf("| %-36s | %4d | no repeats |\n", what, pause);
+        return;
+    }
+    double mean = 0;
+    for (double gap : gaps) mean += gap / static_cast<double>(gaps.size());
+    std::sort(gaps.begin(), gaps.end());
+    std::printf("| %-36s | %4d | %7.1f | %7.1f | %4zu | %8.1f | %6.2f |\n", what, pause,
+                gaps[gaps.size() / 2], mean, gaps.size(), held.wakeUps, held.cpu);
+}
+
+// Waits and repeats: a held button outside every region, the repeats of a
+// held map arrow and of the PWAD screen's arrow against their pauses, and a
+// message that waits for a key.
+void measureWaits(const std::string& zolt, const fs::path& directory, double seconds) {
+    for (int n = 0; n < 40; ++n) std::ofstream(directory / ("W" + std::to_string(10 + n) + ".WAD")).close();
+    Run run = start(zolt, directory, "basic");
+    drain(run, std::chrono::milliseconds(1500));
+    std::printf("\n| held or waiting                      | ms   | median  | mean    | gaps | wake-ups | CPU %%  |\n");
+    std::printf("|--------------------------------------|------|---------|---------|------|----------|--------|\n");
+
+    send(run, press(1, 1, true));
+    Activity outside = activityOver(run, seconds);
+    send(run, press(1, 1, false));
+    drain(run, std::chrono::milliseconds(300));
+    std::printf("| %-36s |      |         |         |      | %8.1f | %6.2f |\n",
+                "button held outside every region", outside.wakeUps, outside.cpu);
+
+    send(run, press(23, 10, true));  // the map's up arrow, from map 1 to 32 at most
+    Activity map = activityOver(run, 2.0);
+    send(run, press(23, 10, false));
+    drain(run, std::chrono::milliseconds(500));
+    printRepeats("map arrow held", 130, map);
+
+    click(run, 5, 22);  // Start Game, and no IPXSETUP.EXE
+    drain(run, std::chrono::milliseconds(1500));
+    Activity message = activityOver(run, seconds);
+    std::printf("| %-36s |      |         |         |      | %8.1f | %6.2f |\n",
+                "\"IPXSETUP.EXE not found!\" waiting", message.wakeUps, message.cpu);
+    send(run, "\r");
+    drain(run, std::chrono::milliseconds(1500));
+
+    click(run, 45, 24);  // About, closed by a right click
+    drain(run, std::chrono::milliseconds(800));
+    send(run, "\x1b[<2;40;12M\x1b[<2;40;12m");
+    Activity closing = activityOver(run, 0.3);
+    drain(run, std::chrono::milliseconds(800));
+    std::printf("| %-36s |      |         |         |      | %8.1f | %6.2f |\n",
+                "closing About, the 0.3 s after", closing.wakeUps, closing.cpu);
+
+    click(run, 25, 22);  // the PWAD screen
+    drain(run, std::chrono::milliseconds(1000));
+    send(run, press(29, 16, true));  // its down arrow
+    Activity scroll = activityOver(run, 1.5);
+    send(run, press(29, 16, false));
+    drain(run, std::chrono::milliseconds(600));
+    printRepeats("PWAD screen arrow held", 70, scroll);
+    click(run, 50, 21);
+    drain(run, std::chrono::milliseconds(800));
+    send(run, "\x1b");
+    drain(run, std::chrono::milliseconds(1500));
+    int status = 0;
+    waitpid(run.pid, &status, 0);
+    close(run.terminal);
+}
+
 void measure(const std::string& zolt, const fs::path& directory, const char* colors,
              const char* label, int seconds) {
     Run run = start(zolt, directory, colors);
@@ -195,5 +318,7 @@ int main(int argc, char** argv) {
         terminalRate = each.rate;
         measure(zolt, directory, each.colors, each.label, seconds);
     }
+    fs::remove(directory / "ZOLT.CFG");
+    measureWaits(zolt, directory, seconds);
     fs::remove_all(directory);
 }

@@ -101,4 +101,6 @@ int fileReplace(const char* from, const char* to) {
 
 void hostFileName(const TextBase& name, TextBase& hostName) { hostName.assign(name); }
 
+void endOnWholeCharacter(TextBase&) {}
+
 }  // namespace zolt

@@ -30,6 +30,10 @@ bool backendKeyAvailable() {
     return scanCodeWaiting || biosKeyWaiting();
 }
 
+// INT 16h has no wait that leaves the key in the buffer: asking again is
+// the wait.
+void backendWaitForKey() {}
+
 unsigned char backendReadKey() {
     presentScreen();
     inputPolled(scanCodeWaiting ? InputQuery::keyboard : InputQuery::keyWait);

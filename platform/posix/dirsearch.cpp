@@ -1,48 +1,56 @@
-// The DOS directory search over the POSIX working directory. The directory is
-// read whole when a search starts, so that no directory stays open between
-// calls. Names are reported as they are, in code page 437; a name that does
-// not fit the 12 characters of a DOS entry, or that code page 437 cannot
-// spell, is not reported, since it could not be opened again by what is
-// reported.
+// The DOS directory search over the POSIX working directory. The directory's
+// listing is taken whole when a search starts, so that no directory stays
+// open between calls. Names are reported as they are, in code page 437; a
+// name that does not fit the 12 characters of a DOS entry, or that code page
+// 437 cannot spell, is not reported, since it could not be opened again by
+// what is reported. An entry's kind comes from the listing; only links and
+// entries of unknown kind are looked at one by one. A Unix file system has no
+// read-only attribute: whether a file may be written shows when it is.
 #include "platform/dirsearch.h"
 #include "platform/posix/dosnames.h"
+#include "platform/posix/listing.h"
 
-#include <algorithm>
 #include <dirent.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <vector>
 
 namespace zolt {
 
 namespace {
-struct Found {
-    std::string name;  // code page 437
-    unsigned char attributes;
-};
-
-std::vector<Found> found;
-size_t nextFound = 0;
+std::shared_ptr<const Listing> listing;
+size_t nextListed = 0;
+bool inRoot = false;
+unsigned char searchAttributes = 0;
 
 // The DOS attributes of a host entry; false for what DOS has no entry for
 // (devices, sockets, links to nothing).
-bool attributesOf(const std::string& name, unsigned char& attributes) {
-    struct stat info;
-    if (stat(name.c_str(), &info) != 0) return false;
-    if (S_ISDIR(info.st_mode)) {
-        attributes = attributeDirectory;
-    } else if (S_ISREG(info.st_mode)) {
-        attributes = attributeArchive;
-    } else {
-        return false;
+bool attributesOf(const ListedEntry& entry, unsigned char& attributes) {
+    unsigned char type = entry.type;
+    if (type != DT_DIR && type != DT_REG) {
+        struct stat info;
+        if (stat(entry.name.c_str(), &info) != 0) return false;
+        type = S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : DT_UNKNOWN;
     }
+    if (type == DT_DIR) attributes = attributeDirectory;
+    else if (type == DT_REG) attributes = attributeArchive;
+    else return false;
+    const std::string& name = entry.name;
     if (name[0] == '.' && name != "." && name != "..") attributes |= attributeHidden;
-    if (access(name.c_str(), W_OK) != 0) attributes |= attributeReadOnly;
+    return true;
+}
+
+bool plainAscii(const std::string& name) {
+    for (char c : name)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
     return true;
 }
 
 bool fitsDosEntry(const std::string& host, std::string& dos) {
+    if (plainAscii(host)) {
+        dos = host;
+        return dos.size() <= 12;
+    }
     dos = cp437FromUtf8(host);
     return dos.size() <= 12 && utf8FromCp437(dos) == host;
 }
@@ -54,49 +62,56 @@ bool isRoot() {
            here.st_ino == root.st_ino;
 }
 
-std::vector<Found> readCurrentDirectory() {
-    std::vector<Found> entries;
-    DIR* dir = opendir(".");
-    if (dir == nullptr) return entries;
-    bool root = isRoot();
-    while (dirent* entry = readdir(dir)) {
-        std::string host = entry->d_name;
-        if (root && (host == "." || host == "..")) continue;
-        Found one;
-        if (fitsDosEntry(host, one.name) && attributesOf(host, one.attributes))
-            entries.push_back(one);
-    }
-    closedir(dir);
-    // DOS reports in the order of the directory, "." and ".." first; the host
-    // order is arbitrary, so names are given in byte order to keep it fixed.
-    std::sort(entries.begin(), entries.end(),
-              [](const Found& a, const Found& b) { return a.name < b.name; });
-    return entries;
-}
-
-bool wanted(const Found& entry, unsigned char attributes) {
+bool wanted(unsigned char found, unsigned char attributes) {
     if (attributes == attributeVolume) return false;  // a Unix file system has no label
     constexpr unsigned char selective = attributeHidden | attributeSystem | attributeDirectory;
-    return (entry.attributes & selective & ~attributes) == 0;
+    return (found & selective & ~attributes) == 0;
 }
 
-unsigned char searchAttributes = 0;
-
+// DOS reports in the order of the directory, "." and ".." first; the host
+// order is arbitrary, so the listing gives names in byte order to keep it
+// fixed.
 int report(DirectoryEntry& entry) {
-    while (nextFound < found.size()) {
-        const Found& one = found[nextFound++];
-        if (!wanted(one, searchAttributes)) continue;
-        entry.name.assign(one.name.data(), static_cast<int>(one.name.size()));
-        entry.attributes = one.attributes;
+    while (listing != nullptr && nextListed < listing->entries.size()) {
+        const ListedEntry& listed = listing->entries[nextListed++];
+        if (inRoot && (listed.name == "." || listed.name == "..")) continue;
+        if (listed.name.size() > 12 * 3) continue;  // no 12 characters spell it
+        std::string dos;
+        unsigned char attributes = 0;
+        if (!fitsDosEntry(listed.name, dos) || !attributesOf(listed, attributes) ||
+            !wanted(attributes, searchAttributes))
+            continue;
+        entry.name.assign(dos.data(), static_cast<int>(dos.size()));
+        entry.attributes = attributes;
         return 0;
     }
     return dosNoMoreFiles;
 }
+
+bool hasParent(const Listing& listed) {
+    for (const ListedEntry& entry : listed.entries)
+        if (entry.name == "..") return true;
+    return false;
+}
+
+// A directory that may be entered but not read, or that was removed while
+// it is the current one, still has its "." and "..", as every DOS directory
+// but a root: the way back up stays open.
+std::shared_ptr<const Listing> withDots(std::shared_ptr<const Listing> listed) {
+    if (listed != nullptr && hasParent(*listed)) return listed;
+    auto dots = std::make_shared<Listing>();
+    dots->entries = {{".", DT_DIR}, {"..", DT_DIR}};
+    if (listed != nullptr)
+        for (const ListedEntry& entry : listed->entries)
+            if (entry.name != ".") dots->entries.push_back(entry);
+    return dots;
+}
 }  // namespace
 
 int findFirstEntry(unsigned char attributes, DirectoryEntry& entry) {
-    found = readCurrentDirectory();
-    nextFound = 0;
+    listing = withDots(directoryListing(""));
+    nextListed = 0;
+    inRoot = isRoot();
     searchAttributes = attributes;
     return report(entry);
 }

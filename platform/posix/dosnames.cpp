@@ -1,6 +1,7 @@
 #include "platform/posix/dosnames.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
+#include "platform/posix/listing.h"
 
 #include <cerrno>
 #include <dirent.h>
@@ -17,9 +18,15 @@ bool exists(const std::string& path) {
 
 // The entry of `directory` whose name equals `component` but for case. An
 // exact match wins; among several others the first in byte order, so that the
-// choice does not depend on the order of the listing.
+// choice does not depend on the order of the listing. The directory's kept
+// listing answers at once; one that changed a moment ago is read for the one
+// name.
 std::string matchingEntry(const std::string& directory, const std::string& component) {
     if (component == "." || component == ".." || exists(directory + component)) return component;
+    if (std::shared_ptr<const Listing> listing = directoryListing(directory, true)) {
+        const std::string* found = listing->caseMatch(component);
+        return found != nullptr ? *found : component;
+    }
     DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
     if (dir == nullptr) return component;
     std::string found;

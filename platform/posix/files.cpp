@@ -193,6 +193,20 @@ int fileReplace(const char* from, const char* to) {
 void hostFileName(const TextBase& name, TextBase& hostName) {
     std::string host = utf8FromCp437(std::string(name.data(), name.length()));
     hostName.assign(host.data(), static_cast<int>(host.size()));
+    endOnWholeCharacter(hostName);
+}
+
+// The last character's lead byte tells how many bytes it needs.
+void endOnWholeCharacter(TextBase& hostText) {
+    int length = hostText.length();
+    int lead = length;
+    while (lead > 0 && length - lead < 4 &&
+           (static_cast<unsigned char>(hostText[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0) return;
+    unsigned char first = static_cast<unsigned char>(hostText[lead - 1]);
+    int needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (length - (lead - 1) < needed) hostText.truncate(lead - 1);
 }
 
 }  // namespace zolt

@@ -19,6 +19,8 @@ bool backendKeyAvailable() {
 }
 
 unsigned char backendReadKey() { return machine().waitForKey(); }
+// Each query passes virtual time: asking again is the wait.
+void backendWaitForKey() {}
 void backendFlushKeys() { machine().flushKeys(); }
 bool backendBreakPressed() { return machine().takeBreak(); }
 

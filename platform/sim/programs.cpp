@@ -60,15 +60,17 @@ const ProgramRun* behaviourOf(const std::string& program) {
     return nullptr;
 }
 
-int run(const std::string& program, const std::string& tail) {
+// `work` is what the program does before it ends, in the directory it was
+// started in.
+int run(const std::string& program, const std::string& tail, void (*work)(const std::string&)) {
     machine().event("run " + shown(program) + " " + shown(tail));
     printResponseFile();
     if (!isFile(program)) return dosFileNotFound;
     machine().runOutsideProgram();
     const ProgramRun* behaviour = behaviourOf(program);
-    if (behaviour == nullptr) return dosOk;
-    if (behaviour->kind == ProgramRun::fails) return behaviour->code;
-    if (behaviour->kind == ProgramRun::changesDirectory)
+    if (behaviour != nullptr && behaviour->kind == ProgramRun::fails) return behaviour->code;
+    if (work != nullptr) work(tail);
+    if (behaviour != nullptr && behaviour->kind == ProgramRun::changesDirectory)
         changeDirectory(Text<255>(behaviour->directory.c_str()));
     return dosOk;
 }
@@ -82,17 +84,14 @@ void interpret(const std::string& tail) {
 }  // namespace
 
 int runProgram(const TextBase& program, const TextBase& tail) {
-    return run(cut(program, programLimit), cut(tail, tailLimit));
+    return run(cut(program, programLimit), cut(tail, tailLimit), nullptr);
 }
 
 int runCommandInterpreter(const TextBase& tail) {
     Text<255> interpreter;
     environmentValue("COMSPEC", interpreter);
     if (interpreter.isEmpty()) return dosFileNotFound;
-    std::string command = cut(tail, tailLimit);
-    int error = run(cut(interpreter, programLimit), command);
-    if (error == dosOk) interpret(command);
-    return error;
+    return run(cut(interpreter, programLimit), cut(tail, tailLimit), interpret);
 }
 
 void handBackVectors() {}

@@ -1,7 +1,9 @@
 #include "platform/unix/abilities.h"
 
 #include <clocale>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <langinfo.h>
 extern "C" {
 #include <unibilium.h>
@@ -22,6 +24,25 @@ std::string text(const unibi_term* entry, unibi_string which) {
     return result;
 }
 
+// unibilium gives up at a $HOME/.terminfo it cannot look into (sudo -u that
+// keeps HOME=/root, a HOME that is a file): the system's own directories, in
+// both of their layouts, are looked in then.
+unibi_term* terminfoEntry(const char* terminal) {
+    if (unibi_term* entry = unibi_from_term(terminal)) return entry;
+    if (std::strchr(terminal, '/') != nullptr) return nullptr;
+    constexpr const char* systemDirectories[] = {"/etc/terminfo", "/lib/terminfo",
+                                                 "/usr/share/terminfo", "/usr/lib/terminfo"};
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(terminal[0]));
+    for (const char* directory : systemDirectories) {
+        for (const std::string& sub : {std::string(1, terminal[0]), std::string(hex)}) {
+            std::string path = std::string(directory) + "/" + sub + "/" + terminal;
+            if (unibi_term* entry = unibi_from_file(path.c_str())) return entry;
+        }
+    }
+    return nullptr;
+}
+
 std::string named(const char* terminal) { return std::string("TERM=") + terminal; }
 
 constexpr char advice[] = "; set TERM to your terminal's name, such as xterm-256color.";
@@ -40,7 +61,7 @@ bool readAbilities(const char* terminal, bool utf8, TerminalAbilities& abilities
         problem += advice;
         return false;
     }
-    unibi_term* entry = unibi_from_term(terminal);
+    unibi_term* entry = terminfoEntry(terminal);
     if (entry == nullptr) {
         problem = "the terminal " + named(terminal) + " has no terminfo entry";
         problem += advice;

@@ -163,6 +163,9 @@ int runChild(const ChildStart& start) {
     }
     takeTerminalBack();
     terminalEvents().mouse.releaseButtons();
+    // The file is there, and still it was not found: what it needs to run is not.
+    if (error == ENOENT && !start.searchPath && access(start.program.c_str(), F_OK) == 0)
+        return interpreterMissing;
     return error == 0 ? dosOk : dosErrorOf(error);
 }
 

@@ -11,9 +11,9 @@ namespace zolt {
 bool requestedColorMode(ColorMode& mode, std::string& problem);
 
 // How this terminal is given colours when nothing is requested: the palette
-// when the terminal answers a palette query (or is the Linux console, which
+// when the terminal answered a palette query (or is the Linux console, which
 // has its own palette sequence), else 24-bit colours when COLORTERM says it
-// takes them, else basic. Asks the terminal: it must be started.
-ColorMode detectedColorMode(bool linuxConsole);
+// takes them, else basic.
+ColorMode detectedColorMode(bool linuxConsole, bool paletteAnswered);
 
 }  // namespace zolt

@@ -210,16 +210,17 @@ const char* TerminalScreen::paletteReset() const {
 }
 
 void appendScreenRows(const Video& video, const ColorLooks& looks, const Glyphs& glyphs, int rows,
-                      std::string& out) {
+                      std::string& out, bool plainInOwnColors) {
+    constexpr unsigned char plain = 0x07;  // light grey on black
     bool inAlternate = false;
     for (int row = 0; row < rows && row < screenRows; ++row) {
-        bool penKnown = false;
-        Look pen{};
+        std::string pen;
         for (const Cell& cell : video.cells[row]) {
-            Look look = lookOf(looks, cell.attribute);
-            if (!penKnown || !(look == pen)) out += lookSequence(look);
+            std::string look = plainInOwnColors && cell.attribute == plain
+                                   ? std::string("\x1b[0m")
+                                   : lookSequence(lookOf(looks, cell.attribute));
+            if (look != pen) out += look;
             pen = look;
-            penKnown = true;
             appendGlyph(glyphs, glyphOf(glyphs, cell.character), inAlternate, out);
         }
         if (inAlternate) out += glyphs.exitAlternate;

@@ -80,8 +80,10 @@ bool showsOnlyBackground(unsigned char character);
 // Appends the first `rows` rows as lines of text, every cell in its own
 // colours so that they show the same on any terminal background, for the
 // normal screen after the end; each line ends with the colours reset and
-// CR LF.
+// CR LF. With `plainInOwnColors`, cells of light grey on black, the colours
+// a program gets on DOS, take the terminal's own colours instead: a program
+// handed the terminal writes in those.
 void appendScreenRows(const Video& video, const ColorLooks& looks, const Glyphs& glyphs, int rows,
-                      std::string& out);
+                      std::string& out, bool plainInOwnColors = false);
 
 }  // namespace zolt

@@ -15,9 +15,12 @@
 namespace zolt {
 
 namespace {
-// How long a poll with nothing to take waits while a button is held: its
-// action repeats after each pause.
-constexpr int heldWaitMilliseconds = 1;
+// A polling loop that has asked this many times with nothing taken in,
+// nothing drawn and no time waited for cannot change by itself: it sleeps
+// until input comes or a report held back is due. A held button whose action
+// pauses or draws thus repeats at once after each pause.
+constexpr int idleQueries = 16;
+int unchangedQueries = 0;
 // How long the rest of a sequence may take after its first bytes, such as an
 // Esc: longer than any terminal takes, too short for a user to notice.
 constexpr int sequenceWaitMilliseconds = 10;
@@ -70,6 +73,7 @@ void take(const InputEvent& event) {
         break;
     case InputEvent::paletteReply: events.paletteReplied = true; break;
     case InputEvent::deviceReply: events.deviceReplied = true; break;
+    case InputEvent::positionReply: events.positionColumn = event.count; break;
     }
 }
 
@@ -133,6 +137,8 @@ void startEvents(const char* terminalName, bool utf8) {
     parser = std::make_unique<InputParser>(terminalName, utf8);
 }
 
+void expectPositionReport(bool expected) { parser->expectPosition(expected); }
+
 void takeInput(int milliseconds) {
     bool signalled = false;
     bool readable = waitReadable(milliseconds, signalled);
@@ -141,6 +147,7 @@ void takeInput(int milliseconds) {
         readBytes();
         parseAll();
     }
+    if (readable || signalled) unchangedQueries = 0;
 }
 
 long long nowMicroseconds() {
@@ -150,6 +157,8 @@ long long nowMicroseconds() {
 }
 
 void waitUntil(long long deadline) {
+    events.mouse.stopPolling(nowMicroseconds());
+    unchangedQueries = 0;
     for (;;) {
         presentScreen();
         long long left = deadline - nowMicroseconds();
@@ -159,10 +168,23 @@ void waitUntil(long long deadline) {
 }
 
 void pollInput() {
+    long long written = screenBytesWritten();
     presentScreen();
+    if (screenBytesWritten() != written) unchangedQueries = 0;
     takeInput(0);
-    if (!events.keys.empty() || events.mouse.hasPending()) return;
-    takeInput(events.mouse.anyDown() ? heldWaitMilliseconds : -1);
+    if (!events.keys.empty() || ++unchangedQueries < idleQueries) return;
+    long long now = nowMicroseconds();
+    long long due = events.mouse.dueAt(now);
+    if (due >= 0 && due <= now) return;
+    takeInput(due < 0 ? -1 : static_cast<int>((due - now + 999) / 1000));
+}
+
+void sleepUntilKey() {
+    events.mouse.stopPolling(nowMicroseconds());
+    while (events.keys.empty()) {
+        presentScreen();
+        takeInput(-1);
+    }
 }
 
 }  // namespace zolt

@@ -19,11 +19,14 @@ struct TerminalEvents {
     bool mouseReports = true;
     bool paletteReplied = false;
     bool deviceReplied = false;
+    int positionColumn = 0;  // of the last cursor position report; 0: none came
 };
 
 TerminalEvents& terminalEvents();
 
 void startEvents(const char* terminalName, bool utf8);
+// Whether a cursor position report is awaited (InputParser::expectPosition).
+void expectPositionReport(bool expected);
 // Waits up to `milliseconds` for input or a signal and takes in all that has
 // come; 0 only takes what is there.
 void takeInput(int milliseconds);
@@ -31,9 +34,12 @@ void takeInput(int milliseconds);
 long long nowMicroseconds();
 // Takes input until the clock reaches `deadline`, showing the screen.
 void waitUntil(long long deadline);
-// A poll of the mouse or keyboard: shows the screen, takes what has come and,
-// when nothing has, sleeps until input comes, so that a polling loop costs
-// nothing; with a button held, only a moment, for its repeats.
+// A poll of the mouse or keyboard: shows the screen and takes what has come;
+// a loop that keeps polling with nothing changing sleeps until input comes,
+// so that it costs nothing.
 void pollInput();
+// Waits until a key is in the buffer, leaving it there. Meanwhile nothing
+// polls the mouse.
+void sleepUntilKey();
 
 }  // namespace zolt

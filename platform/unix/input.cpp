@@ -140,6 +140,24 @@ bool fromReply(TermKey* termkey, const TermKeyKey& key, InputEvent& event) {
     return true;
 }
 
+// The answer to "CSI 6 n": "CSI row ; column R", the form of a modified F3,
+// whose modifiers are the column less one, or a position of libtermkey's
+// own. A key of a kind libtermkey never set reads as position 0 and is no
+// answer.
+bool fromPosition(TermKey* termkey, const TermKeyKey& key, InputEvent& event) {
+    int line = 0, column = 0;
+    if (key.type == TERMKEY_TYPE_FUNCTION) {
+        if (key.code.number != 3 || key.modifiers == 0) return false;
+        column = key.modifiers + 1;
+    } else if (termkey_interpret_position(termkey, &key, &line, &column) != TERMKEY_RES_KEY) {
+        return false;
+    }
+    if (column < 1) return false;
+    event.kind = InputEvent::positionReply;
+    event.count = column;
+    return true;
+}
+
 // libtermkey answers some sequences ("CSI ? A") with a key whose type it never
 // sets; a key starts as a cursor position report, a kind the program ignores.
 TermKeyKey blankKey() {
@@ -149,7 +167,11 @@ TermKeyKey blankKey() {
     return key;
 }
 
-bool translate(TermKey* termkey, bool utf8, const TermKeyKey& key, InputEvent& event) {
+bool translate(TermKey* termkey, bool utf8, bool expectPosition, const TermKeyKey& key,
+               InputEvent& event) {
+    if (expectPosition && rawNumber(&key.type) == TERMKEY_TYPE_FUNCTION &&
+        fromPosition(termkey, key, event))
+        return true;
     switch (rawNumber(&key.type)) {
     case TERMKEY_TYPE_UNICODE: return fromCharacter(key, utf8, event);
     case TERMKEY_TYPE_KEYSYM: return fromSymbol(key, event);
@@ -157,6 +179,7 @@ bool translate(TermKey* termkey, bool utf8, const TermKeyKey& key, InputEvent& e
     case TERMKEY_TYPE_MOUSE: return fromMouse(termkey, key, event);
     case TERMKEY_TYPE_OSC:
     case TERMKEY_TYPE_UNKNOWN_CSI: return fromReply(termkey, key, event);
+    case TERMKEY_TYPE_POSITION: return fromPosition(termkey, key, event);
     default: return false;
     }
 }
@@ -206,7 +229,7 @@ InputParser::Result InputParser::next(InputEvent& event) {
             continue;
         }
         if (result != TERMKEY_RES_KEY) return filter_.holding() ? incomplete : empty;
-        if (translate(termkey_, utf8_, key, event)) return InputParser::event;
+        if (translate(termkey_, utf8_, expectPosition_, key, event)) return InputParser::event;
     }
 }
 
@@ -217,7 +240,7 @@ bool InputParser::forceNext(InputEvent& event) {
     InputEvent taken;
     for (TermKeyKey key = blankKey(); termkey_getkey_force(termkey_, &key) == TERMKEY_RES_KEY;
          key = blankKey())
-        if (translate(termkey_, utf8_, key, taken)) forced_.push_back(taken);
+        if (translate(termkey_, utf8_, expectPosition_, key, taken)) forced_.push_back(taken);
     return next(event) == InputParser::event;
 }
 

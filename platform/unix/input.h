@@ -27,6 +27,7 @@ struct InputEvent {
         suspend,       // Ctrl-Z
         paletteReply,  // the terminal answered a palette colour query
         deviceReply,   // the terminal answered the device attributes query
+        positionReply, // a cursor position report: its 1-based column in `count`
     } kind;
     unsigned char bytes[2];
     int count;
@@ -58,12 +59,16 @@ public:
     // come next, which the filter takes as a new start. The events beyond
     // the first come from next().
     bool forceNext(InputEvent& event);
+    // While a cursor position report is awaited, "CSI row ; column R", which
+    // libtermkey reads as F3 with the column as its modifiers, is the report.
+    void expectPosition(bool expected) { expectPosition_ = expected; }
 
 private:
     void pushFiltered(const std::string& bytes);
 
     TermKey* termkey_;
     bool utf8_;
+    bool expectPosition_ = false;
     SequenceFilter filter_;
     std::deque<InputEvent> forced_;
 };

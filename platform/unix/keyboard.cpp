@@ -18,14 +18,13 @@ bool backendKeyAvailable() {
 
 unsigned char backendReadKey() {
     TerminalEvents& events = terminalEvents();
-    while (events.keys.empty()) {
-        presentScreen();
-        takeInput(-1);
-    }
+    if (events.keys.empty()) sleepUntilKey();
     unsigned char key = events.keys.front();
     events.keys.pop_front();
     return key;
 }
+
+void backendWaitForKey() { sleepUntilKey(); }
 
 void backendFlushKeys() { terminalEvents().keys.clear(); }
 

@@ -7,6 +7,7 @@
 #include "platform/unix/escaped.h"
 #include "platform/unix/events.h"
 #include "platform/unix/present.h"
+#include "platform/unix/probe.h"
 #include "platform/unix/terminal.h"
 #include "shell/zolt.h"
 
@@ -52,19 +53,30 @@ int main(int argc, char** argv) {
     // The console's own palette sequence has no end mark: another terminal
     // that calls itself "linux" would take the rest of the output into it.
     if (!terminalIsLinuxConsole()) abilities.paletteForm = PaletteForm::xterm;
-    ColorMode mode = ColorMode::basic;
-    bool requested = requestedColorMode(mode, problem);
-    if (!problem.empty()) say(problem);
     // Every return to the game directory goes through its DOS name: one that
     // does not come back whole would leave ZOLT.CFG and the games elsewhere.
     if (!currentDirectoryIsNameable(longestStartDirectory, problem)) {
         say(problem + "; start zolt in a game directory whose path it can keep.");
         return 1;
     }
+    ColorMode mode = ColorMode::basic;
+    problem.clear();
+    bool requested = requestedColorMode(mode, problem);
+    if (!problem.empty()) sayAtEnd("zolt: " + problem + "\n");
     recordFirstArgument(argc > 1 ? argv[1] : nullptr);
     startTerminal(abilities.mouse, abilities.enableAlternate, abilities.glyphs.exitAlternate);
     startEvents(terminalName, utf8);
-    if (!requested) mode = detectedColorMode(abilities.paletteForm == PaletteForm::linuxConsole);
+    // A UTF-8 locale in a terminal that does not decode UTF-8 (xterm +u8)
+    // would wreck the screen: it is drawn as without UTF-8 then.
+    TerminalAnswers answers = askTerminal(utf8, !requested);
+    if (!answers.decodesUtf8) {
+        readAbilities(terminalName, false, abilities, problem);
+        if (!terminalIsLinuxConsole()) abilities.paletteForm = PaletteForm::xterm;
+        useCharacterSets(abilities.enableAlternate, abilities.glyphs.exitAlternate);
+        startEvents(terminalName, false);
+    }
+    if (!requested)
+        mode = detectedColorMode(abilities.paletteForm == PaletteForm::linuxConsole, answers.palette);
     startScreen(mode, abilities);
     terminalEvents().mouseReports = abilities.mouse;
     zoltMain();

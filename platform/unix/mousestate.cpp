@@ -8,6 +8,20 @@ void MouseState::releaseButtons() {
     pending_.clear();
     down_[0] = down_[1] = false;
     waitingSince_ = -1;
+    polled_ = false;
+}
+
+void MouseState::report(const MouseReport& report) {
+    pending_.push_back(report);
+    if (!polled_) stopPolling(stoppedAt_);
+}
+
+void MouseState::stopPolling(long long now) {
+    polled_ = false;
+    stoppedAt_ = now;
+    for (const MouseReport& report : pending_) apply(report, now);
+    pending_.clear();
+    waitingSince_ = -1;
 }
 
 void MouseState::reset() {
@@ -22,18 +36,21 @@ void MouseState::confine(int minColumn, int minRow, int maxColumn, int maxRow) {
 }
 
 int MouseState::column(long long now) {
+    polled_ = true;
     settle(now);
     columnRead_ = true;
     return column_;
 }
 
 int MouseState::row(long long now) {
+    polled_ = true;
     settle(now);
     rowRead_ = true;
     return row_;
 }
 
 bool MouseState::button(int which, long long now) {
+    polled_ = true;
     settle(now);
     return down_[which];
 }
@@ -46,6 +63,31 @@ void MouseState::place(int column, int row) {
     if (row != row_) rowRead_ = false;
     column_ = column;
     row_ = row;
+}
+
+// Whether the press's cell is the one the program has read.
+bool MouseState::cellRead(const MouseReport& report) const {
+    int column = std::max(minColumn_, std::min(report.column, maxColumn_));
+    int row = std::max(minRow_, std::min(report.row, maxRow_));
+    return column == column_ && columnRead_ && row == row_ && rowRead_;
+}
+
+long long MouseState::dueAt(long long now) const {
+    if (pending_.empty()) return -1;
+    const MouseReport& front = pending_.front();
+    long long due = now;
+    switch (front.action) {
+    case MouseReport::press:
+        if (!cellRead(front) && waitingSince_ >= 0) due = waitingSince_ + pressWaitMicroseconds;
+        break;
+    case MouseReport::drag: break;
+    case MouseReport::release:
+        for (int which = 0; which < 2; ++which)
+            if ((front.button < 0 || front.button == which) && down_[which])
+                due = std::max(due, downAt_[which] + shortestPressMicroseconds);
+        break;
+    }
+    return due;
 }
 
 bool MouseState::mayApply(const MouseReport& report, long long now) {

@@ -7,6 +7,11 @@
 // buttons). Its release waits until the button has been down for as long as
 // the shortest real click, so that a whole pass of a polling loop sees it:
 // a quick click is never lost or cut short between polls.
+//
+// Only while the program polls, though. While it waits for a key or for time
+// or runs another program, nothing asks for the buttons, as on DOS: reports
+// then set the buttons as they come, so that a click made meanwhile is gone
+// by the next query and only a button still held is seen.
 
 #include "platform/unix/input.h"
 
@@ -29,12 +34,17 @@ public:
     bool visible() const { return hideLevel_ == 0; }
     void confine(int minColumn, int minRow, int maxColumn, int maxRow);
 
-    void report(const MouseReport& report) { pending_.push_back(report); }
+    void report(const MouseReport& report);
+    // The program waits for a key or for time from `now` on: what is held
+    // back is taken as it stands, and so is every report until the next
+    // query.
+    void stopPolling(long long now);
     // After another program had the terminal: the reports it took are lost,
     // the buttons have long been let go.
     void releaseButtons();
-    bool hasPending() const { return !pending_.empty(); }
-    bool anyDown() const { return down_[0] || down_[1]; }
+    // When a report held back may be taken without another query: `now`
+    // when one may at once, -1 when none is held back.
+    long long dueAt(long long now) const;
 
     // The queries, at the time `now` (microseconds).
     int column(long long now);
@@ -43,6 +53,7 @@ public:
 
 private:
     void settle(long long now);
+    bool cellRead(const MouseReport& report) const;
     bool mayApply(const MouseReport& report, long long now);
     void apply(const MouseReport& report, long long now);
     void place(int column, int row);
@@ -57,6 +68,8 @@ private:
     long long waitingSince_ = -1;
     int minColumn_ = 0, minRow_ = 0, maxColumn_ = 79, maxRow_ = 24;
     int hideLevel_ = 1;
+    bool polled_ = true;
+    long long stoppedAt_ = 0;
 };
 
 }  // namespace zolt

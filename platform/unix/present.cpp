@@ -106,9 +106,9 @@ void presentScreen() {
 namespace {
 // The palette is reset when the terminal is given back, so the rows left
 // behind take the terminal's own colours unless they are given directly.
-void leaveScreen(std::string left, int rows) {
+void leaveScreen(std::string left, int rows, bool plainInOwnColors = false) {
     ColorMode leftMode = colorMode == ColorMode::trueColor ? colorMode : ColorMode::basic;
-    appendScreenRows(video, colorLooks(leftMode, dac), glyphs, rows, left);
+    appendScreenRows(video, colorLooks(leftMode, dac), glyphs, rows, left, plainInOwnColors);
     restoreTerminal(left);
 }
 }  // namespace
@@ -154,8 +154,9 @@ void endOnSignal(int number) {
     if (!endUnderWay) endLeavingNothing(128 + number, "");
 }
 
-// Nothing of the main screen stays for the program to write beside.
-void handTerminalOver() { leaveScreen("\x1b[H\x1b[2J", video.cursorRow); }
+// Nothing of the main screen stays for the program to write beside, and the
+// screen is all in the terminal's own colours, as the program writes.
+void handTerminalOver() { leaveScreen("\x1b[H\x1b[2J", video.cursorRow, true); }
 
 void takeTerminalBack() {
     retakeTerminal();

@@ -4,6 +4,7 @@
 // tails are carried out here, and COMSPEC is not consulted.
 #include "platform/programs.h"
 #include "platform/files.h"
+#include "platform/startfailure.h"
 #include "platform/posix/dosnames.h"
 #include "platform/unix/child.h"
 #include "platform/unix/commands.h"
@@ -128,7 +129,13 @@ int runCommandInterpreter(const TextBase& tail) {
     case InterpretedCommand::nothing: return dosOk;
     case InterpretedCommand::remove: fileDelete(command.name.c_str()); return dosOk;
     case InterpretedCommand::edit: edit(command.name); return dosOk;
-    case InterpretedCommand::run: runFromDirectory(command.name, joined(command.words)); return dosOk;
+    case InterpretedCommand::run: {
+        // Where the interpreter would say that the command's program is not
+        // there, or did not start, ZOLT says so.
+        int error = runFromDirectory(command.name, joined(command.words));
+        if (error != dosOk) reportStartFailure(Text<79>(command.name.c_str()), error);
+        return dosOk;
+    }
     case InterpretedCommand::shell: return interactiveShell(command.prompt);
     }
     return dosOk;

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/kd.h>
@@ -132,9 +133,26 @@ void startTerminal(bool mouse, const std::string& enter, const std::string& leav
     takeTerminal();
 }
 
+void useCharacterSets(const std::string& enter, const std::string& leave) {
+    startExtra = enter;
+    leaveExtra[leave.copy(leaveExtra, sizeof leaveExtra - 1)] = '\0';
+    writeTerminal(enter);
+}
+
 void resetPaletteAtEnd(const char* sequence) { paletteReset = sequence; }
 
-void restoreTerminal(const std::string& after) { putBack(after.data(), after.size()); }
+namespace {
+std::string saidAtEnd;
+}  // namespace
+
+void sayAtEnd(const std::string& words) { saidAtEnd += words; }
+
+void restoreTerminal(const std::string& after) {
+    putBack(after.data(), after.size());
+    if (saidAtEnd.empty()) return;
+    std::fputs(saidAtEnd.c_str(), stderr);
+    saidAtEnd.clear();
+}
 
 void suspendTerminal() {
     putBack();

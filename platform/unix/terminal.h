@@ -19,12 +19,18 @@ bool terminalIsLinuxConsole();
 // handlers. Every way out writes `leave` first. Both are what the terminal
 // needs for its character sets (at most 31 bytes for `leave`).
 void startTerminal(bool mouse, const std::string& enter, const std::string& leave);
+// Other sequences for the terminal's character sets than startTerminal was
+// given: `enter` is written now and whenever the terminal is taken again.
+void useCharacterSets(const std::string& enter, const std::string& leave);
 // What the end writes first to reset the terminal's palette after it was
 // set; nullptr for nothing. A constant: the end may come in a signal.
 void resetPaletteAtEnd(const char* sequence);
 // Undoes startTerminal, then writes `after` on the normal screen; safe to
 // call more than once.
 void restoreTerminal(const std::string& after = "");
+// Words the screen would cover at once, said on standard error when the
+// terminal is given back at the end, below what the end leaves.
+void sayAtEnd(const std::string& words);
 // Ctrl-Z: restores the terminal, stops, and on resuming takes it again.
 void suspendTerminal();
 // After a resume from outside: takes the terminal again, as it may have been
