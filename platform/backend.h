@@ -10,6 +10,9 @@ namespace zolt {
 void presentScreen();
 
 bool backendKeyAvailable();
+// Whether a key is in the buffer now, without a poll: it never waits and, on
+// a scripted machine, never lets the script go on.
+bool backendKeyWaiting();
 unsigned char backendReadKey();
 // Sleeps until a key may be there; a backend that cannot sleep returns at
 // once and is asked again.

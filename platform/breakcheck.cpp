@@ -1,6 +1,7 @@
 #include "platform/breakcheck.h"
 #include "platform/backend.h"
 #include "platform/dos.h"
+#include "platform/keyboardpointer.h"
 #include "platform/screen.h"
 
 namespace zolt {
@@ -22,6 +23,7 @@ void checkBreak() {
     if (!backendBreakPressed() || !breakChecking) return;
     breakChecking = false;  // the message itself is a screen operation
     backendFlushKeys();
+    pointerFlushKeys();
     writeText("^C");
     writeLineBreak();
     exitProgram(255);

@@ -70,6 +70,7 @@ void runSubScreen(const SubScreen& screen) {
         mouseShow();
         return;
     }
+    ClickSpanLister mainSpans = setClickSpans(screen.spans);
     mouseReset();
     if (screen.afterReset != nullptr) screen.afterReset();
     mouseShow();
@@ -79,6 +80,7 @@ void runSubScreen(const SubScreen& screen) {
         readMouseCell();
         if (!screen.pass() || escapePressed()) break;
     }
+    setClickSpans(mainSpans);
     if (screen.leaving != nullptr) screen.leaving();
     mouseHide();
     backToMainScreen();

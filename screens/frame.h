@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/keyboardpointer.h"
 
 namespace zolt {
 
@@ -52,6 +53,8 @@ struct SubScreen {
     void (*leaving)();         // before the main screen comes back; nullptr: none
     void (*restored)();        // the main screen's values it changed; nullptr: none
     bool resetAfter;           // the mouse reset again before the pointer shows
+    // The places a click acts on, where the keyboard pointer's Tab stops.
+    ClickSpanLister spans = nullptr;
 };
 
 void runSubScreen(const SubScreen& screen);

@@ -103,7 +103,14 @@ bool pass() {
     return !leave;
 }
 
-constexpr SubScreen parametersScreen = {drawn, nullptr, 0, pass, nullptr, nullptr, false};
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (int parameter = 1; parameter <= customParameters; ++parameter)
+        count = addClickSpans(spans, count, capacity, rowArea(rowOf(parameter), firstColumn, lastColumn));
+    return addClickSpans(spans, count, capacity, back.hit);
+}
+
+constexpr SubScreen parametersScreen = {drawn, nullptr, 0, pass, nullptr, nullptr, false, listSpans};
 }  // namespace
 
 void openParametersScreen() {

@@ -265,9 +265,17 @@ bool drawn() {
 
 constexpr unsigned short openingPause = 500;
 
+constexpr Area clickAreas[] = {listArea, upArrow, downArrow, back.hit};
+
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (const Area& area : clickAreas) count = addClickSpans(spans, count, capacity, area);
+    return count;
+}
+
 constexpr SubScreen phonebookScreen = {drawn,    nullptr,  openingPause,
                                        pass,     saveBook, showCallNumberOnMainScreen,
-                                       true};
+                                       true,     listSpans};
 }  // namespace
 
 void openPhonebook() {

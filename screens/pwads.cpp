@@ -344,7 +344,13 @@ void leaving() {
     returnToStart();
 }
 
-constexpr SubScreen pwadScreen = {drawn, nullptr, 0, pass, leaving, nullptr, false};
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (const Region& region : regions) count = addClickSpans(spans, count, capacity, region.area);
+    return count;
+}
+
+constexpr SubScreen pwadScreen = {drawn, nullptr, 0, pass, leaving, nullptr, false, listSpans};
 }  // namespace
 
 void openPwadScreen() {

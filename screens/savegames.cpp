@@ -205,8 +205,13 @@ bool pass() {
 // The chosen slot stands beside the load-savegame box.
 void showSavegameNumber() { writeAt(61, 15, settings.savegameNumber); }
 
+int listSpans(ClickSpan* spans, int capacity) {
+    int count = addClickSpans(spans, 0, capacity, slotArea);
+    return addClickSpans(spans, count, capacity, back.hit);
+}
+
 constexpr SubScreen savegameScreen = {drawn,   confinePointer,     0,   pass,
-                                      nullptr, showSavegameNumber, true};
+                                      nullptr, showSavegameNumber, true, listSpans};
 }  // namespace
 
 void openSavegameScreen() {

@@ -1,6 +1,7 @@
 #include "shell/mainloop.h"
 #include "editors/miscswitch.h"
 #include "platform/keyboard.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/sound.h"
 #include "settings/games.h"
@@ -73,6 +74,30 @@ bool act(const HitRegion& region) {
     return true;
 }
 
+// The cells the keyboard pointer's Tab stops at: each region that counts
+// now, or each of its parts.
+bool counts(const HitRegion& region) {
+    return (region.page == 0 || settings.miscPage == region.page) && conditionHolds(region.only) &&
+           (region.action.run != nullptr || region.action.part != OptionPart::none ||
+            region.partCount > 0 || region.leavesLoop);
+}
+
+int listMainSpans(ClickSpan* spans, int capacity) {
+    int count = 0;
+    for (int i = 0; i < hitRegions; ++i) {
+        const HitRegion& region = hitMap[i];
+        if (!counts(region)) continue;
+        if (region.partCount == 0)
+            count = addClickSpans(spans, count, capacity,
+                                  rowArea(region.row, region.firstColumn, region.lastColumn));
+        for (int p = 0; p < region.partCount; ++p)
+            count = addClickSpans(
+                spans, count, capacity,
+                rowArea(region.row, region.parts[p].firstColumn, region.parts[p].lastColumn));
+    }
+    return count;
+}
+
 bool buttonDown(Buttons buttons) {
     return buttons == Buttons::left ? leftButton() : rightButton();
 }
@@ -89,6 +114,7 @@ bool dispatchClick() {
 }  // namespace
 
 void runMainLoop() {
+    setClickSpans(listMainSpans);
     for (;;) {
         readMouseCell();
         if (!dispatchClick()) return;

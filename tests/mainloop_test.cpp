@@ -87,7 +87,7 @@ TEST(MainLoop, ThePointerIsShownAndTheCursorHiddenWhileTheLoopWaits) {
     EXPECT_EQ(video.cursorShape, cursorHidden);
 }
 
-TEST(MainLoop, InKeyboardModeOnlyEscActs) {
+TEST(MainLoop, InKeyboardModeMouseClicksDoNothing) {
     GameDirectory dir({"DOOM.EXE"});
     EXPECT_EQ(dir.run("mouse off\narg /keyb\nclick left 70 18\nclick left 70 22\nkey Esc\n"), 0);
     EXPECT_EQ(loopEvents(dir.output()), (Events{"fade out", "fade in", "exit 0"}));

@@ -10,5 +10,8 @@ namespace zolt {
 // start. ZOLT.EXE itself has nothing to do there.
 enum class InputQuery { start, pointer, keyboard, keyWait };
 void inputPolled(InputQuery query);
+// Whether a key read has given the 0 of an extended key and holds its scan
+// code for the next read.
+bool scanCodeHeld();
 
 }  // namespace zolt

@@ -30,6 +30,10 @@ bool backendKeyAvailable() {
     return scanCodeWaiting || biosKeyWaiting();
 }
 
+bool backendKeyWaiting() { return scanCodeWaiting || biosKeyWaiting(); }
+
+bool scanCodeHeld() { return scanCodeWaiting; }
+
 // INT 16h has no wait that leaves the key in the buffer: asking again is
 // the wait.
 void backendWaitForKey() {}

@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/dos/realmode.h"
 #include "platform/dos/screen.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/video.h"
 
@@ -53,14 +54,26 @@ bool sameCell(const Cell& a, const Cell& b) {
     return a.character == b.character && a.attribute == b.attribute;
 }
 
+// The keyboard pointer is not the driver's: it is drawn here, in the cell as
+// shown, and taken before the hide below can change it. The rows it leaves
+// and enters count as changed.
+int shownPointer = -1;
+
 void writeChangedCells() {
+    int pointer = keyboardPointerCell();
+    if (pointer != shownPointer) {
+        if (shownPointer >= 0) markRowChanged(shownPointer / screenColumns);
+        if (pointer >= 0) markRowChanged(pointer / screenColumns);
+        shownPointer = pointer;
+    }
     unsigned long rows = video.changedRows;
     video.changedRows = 0;
     bool hidden = false;
     for (int row = 0; rows != 0; ++row, rows >>= 1) {
         if ((rows & 1) == 0) continue;
         for (int column = 0; column < screenColumns; ++column) {
-            const Cell& wanted = video.cells[row][column];
+            Cell wanted = video.cells[row][column];
+            if (row * screenColumns + column == pointer) wanted = pointerLook(wanted);
             if (sameCell(shown[row][column], wanted)) continue;
             if (!hidden) mouseHide();
             hidden = true;

@@ -1,6 +1,7 @@
 // The platform services on the simulated machine.
 #include "platform/backend.h"
 #include "platform/dos.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/palette.h"
 #include "platform/sim/machine.h"
@@ -18,6 +19,8 @@ bool backendKeyAvailable() {
     return machine().keyWaiting();
 }
 
+bool backendKeyWaiting() { return machine().keyWaiting(); }
+
 unsigned char backendReadKey() { return machine().waitForKey(); }
 // Each query passes virtual time: asking again is the wait.
 void backendWaitForKey() {}
@@ -32,8 +35,14 @@ void setDacEntry(int index, DacEntry entry) { machine().dac[index & 0xFF] = entr
 DacEntry dacEntry(int index) { return machine().dac[index & 0xFF]; }
 void waitRetrace() { machine().waitForRetrace(); }
 
+unsigned long pointerMilliseconds() { return static_cast<unsigned long>(machine().now() / 1000); }
+
+// Without a driver the keyboard pointer answers the queries.
 bool mouseReset() {
-    if (!machine().driverPresent()) return false;
+    if (!machine().driverPresent()) {
+        startKeyboardPointer();
+        return false;
+    }
     machine().resetPointer();
     machine().trace("pointer reset");
     return true;
@@ -41,37 +50,39 @@ bool mouseReset() {
 
 void mouseShow() {
     if (machine().pointerHideLevel > 0) --machine().pointerHideLevel;
+    if (keyboardPointerActive()) keyboardPointerShow();
     machine().trace("pointer show");
 }
 
 void mouseHide() {
     ++machine().pointerHideLevel;
+    if (keyboardPointerActive()) keyboardPointerHide();
     machine().trace("pointer hide");
 }
 
-// Without a driver every query answers nothing: no button, cell 0.
 int pointerColumn() {
     machine().inputQuery(true);
-    return machine().driverPresent() ? machine().pointerColumn() : 0;
+    return machine().driverPresent() ? machine().pointerColumn() : keyboardPointerColumn();
 }
 
 int pointerRow() {
     machine().inputQuery(false);
-    return machine().driverPresent() ? machine().pointerRow() : 0;
+    return machine().driverPresent() ? machine().pointerRow() : keyboardPointerRow();
 }
 
 bool leftButton() {
     machine().inputQuery(false);
-    return machine().buttonDown(false);
+    return machine().driverPresent() ? machine().buttonDown(false) : keyboardPointerButton(0);
 }
 
 bool rightButton() {
     machine().inputQuery(false);
-    return machine().buttonDown(true);
+    return machine().driverPresent() ? machine().buttonDown(true) : keyboardPointerButton(1);
 }
 
 void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
     if (machine().driverPresent()) machine().confinePointer(minColumn, minRow, maxColumn, maxRow);
+    else keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
 }
 
 void tone(unsigned hertz, unsigned milliseconds) {

@@ -1,5 +1,6 @@
 #include "platform/sim/machine.h"
 #include "platform/cp437.h"
+#include "platform/keyboardpointer.h"
 #include "platform/vgadac.h"
 #include "platform/video.h"
 
@@ -20,7 +21,12 @@ std::uint64_t holdMicroseconds(const ScriptCommand& command) {
 }  // namespace
 
 SimMachine& machine() { return *attached; }
-void attachMachine(SimMachine* machine) { attached = machine; }
+// Each run starts on a machine of its own, in no keyboard mode yet; the
+// pointer of the run before stays as it was until then.
+void attachMachine(SimMachine* machine) {
+    attached = machine;
+    if (machine != nullptr) stopKeyboardPointer();
+}
 
 SimMachine::SimMachine(const Script& script, std::ostream& events, EventObserver observer,
                        EventObserver trace)
@@ -68,9 +74,9 @@ void SimMachine::start(const ScriptCommand& command) {
 }
 
 // Applies commands until one must wait: a click or wait to come, or typed
-// keys that the program has not read yet.
+// keys that the program (or the keyboard pointer) has not acted on yet.
 void SimMachine::advanceScript() {
-    while (keys_.empty() && !active_ && !pending_.empty()) advanceOne();
+    while (keys_.empty() && !active_ && !keyboardPointerBusy() && !pending_.empty()) advanceOne();
 }
 
 void SimMachine::advanceOne() {
@@ -97,7 +103,7 @@ void SimMachine::inputQuery(bool passStarts) {
     now_ += queryMicroseconds;
     if (active_ && !holding()) active_ = false;
     if (passStarts) advanceScript();
-    if (keys_.empty() && !active_ && pending_.empty()) throw ScriptEnded{};
+    if (keys_.empty() && !active_ && !keyboardPointerBusy() && pending_.empty()) throw ScriptEnded{};
 }
 
 unsigned char SimMachine::waitForKey() {
@@ -165,13 +171,20 @@ void SimMachine::trace(const std::string& line) {
     if (trace_) trace_(line);
 }
 
+// The screen as the display shows it: with the keyboard pointer.
 void SimMachine::printScreen() {
     events_ << "screen\n";
+    Video shown = video;
+    int pointer = keyboardPointerCell();
+    if (pointer >= 0) {
+        Cell& cell = shown.cells[pointer / screenColumns][pointer % screenColumns];
+        cell = pointerLook(cell);
+    }
     for (int row = 0; row < screenRows; ++row) {
         std::string line;
         for (int column = 0; column < screenColumns; ++column) {
             char utf8[3];
-            int size = cp437ToUtf8(video.cells[row][column].character, utf8);
+            int size = cp437ToUtf8(shown.cells[row][column].character, utf8);
             line.append(utf8, size);
         }
         events_ << line << '\n';
@@ -179,7 +192,7 @@ void SimMachine::printScreen() {
     for (int row = 0; row < screenRows; ++row) {
         char line[2 * screenColumns + 1];
         for (int column = 0; column < screenColumns; ++column)
-            std::snprintf(line + 2 * column, 3, "%02X", video.cells[row][column].attribute);
+            std::snprintf(line + 2 * column, 3, "%02X", shown.cells[row][column].attribute);
         events_ << line << '\n';
     }
 }

@@ -51,6 +51,7 @@ public:
     int pointerHideLevel = 1;  // visible at 0
 
     void passTime(std::uint64_t microseconds) { now_ += microseconds; }
+    std::uint64_t now() const { return now_; }
     // An outside program takes the time the user takes to let go of the
     // button that started it.
     void runOutsideProgram();

@@ -14,6 +14,7 @@ struct NamedKey {
 // Extended keys read as 0, then their scan code.
 const NamedKey namedKeys[] = {
     {"Esc", {27}},        {"Enter", {13}},      {"Backspace", {8}},   {"Tab", {9}},
+    {"Shift-Tab", {0, 15}},
     {"Space", {32}},      {"Up", {0, 72}},      {"Down", {0, 80}},    {"Left", {0, 75}},
     {"Right", {0, 77}},   {"Home", {0, 71}},    {"End", {0, 79}},     {"PgUp", {0, 73}},
     {"PgDn", {0, 81}},    {"Ins", {0, 82}},     {"Del", {0, 83}},     {"F1", {0, 59}},

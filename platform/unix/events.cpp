@@ -1,6 +1,7 @@
 #include "platform/unix/events.h"
 #include "platform/backend.h"
 #include "platform/endrequest.h"
+#include "platform/keyboardpointer.h"
 #include "platform/unix/input.h"
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
@@ -21,6 +22,9 @@ namespace {
 // pauses or draws thus repeats at once after each pause.
 constexpr int idleQueries = 16;
 int unchangedQueries = 0;
+// How often a sleeping poll looks again while the keyboard pointer holds a
+// button or keys it has still to act on.
+constexpr long long keyHoldCheckMicroseconds = 1000;
 // How long the rest of a sequence may take after its first bytes, such as an
 // Esc: longer than any terminal takes, too short for a user to notice.
 constexpr int sequenceWaitMilliseconds = 10;
@@ -175,6 +179,9 @@ void pollInput() {
     if (!events.keys.empty() || ++unchangedQueries < idleQueries) return;
     long long now = nowMicroseconds();
     long long due = events.mouse.dueAt(now);
+    // A key that holds the keyboard pointer's button is let go by time.
+    if (keyboardPointerBusy() && (due < 0 || due > now + keyHoldCheckMicroseconds))
+        due = now + keyHoldCheckMicroseconds;
     if (due >= 0 && due <= now) return;
     takeInput(due < 0 ? -1 : static_cast<int>((due - now + 999) / 1000));
 }

@@ -81,8 +81,13 @@ int rawNumber(const void* field) {
     return number;
 }
 
+// Shift-Tab (CSI Z) is the PC's extended key with scan code 15.
 bool fromSymbol(const TermKeyKey& key, InputEvent& event) {
     int sym = rawNumber(&key.code.sym);
+    if (sym == TERMKEY_SYM_TAB && (key.modifiers & TERMKEY_KEYMOD_SHIFT) != 0) {
+        setKey(event, extended, 15, 2);
+        return true;
+    }
     for (const SymbolKey& symbol : symbolKeys) {
         if (symbol.symbol == sym) {
             setKey(event, symbol.first, symbol.second, symbol.count);

@@ -16,6 +16,8 @@ bool backendKeyAvailable() {
     return !terminalEvents().keys.empty();
 }
 
+bool backendKeyWaiting() { return !terminalEvents().keys.empty(); }
+
 unsigned char backendReadKey() {
     TerminalEvents& events = terminalEvents();
     if (events.keys.empty()) sleepUntilKey();

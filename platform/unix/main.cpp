@@ -9,6 +9,7 @@
 #include "platform/unix/present.h"
 #include "platform/unix/probe.h"
 #include "platform/unix/terminal.h"
+#include "platform/unix/usage.h"
 #include "shell/zolt.h"
 
 #include <cstdio>
@@ -33,6 +34,7 @@ void say(const std::string& message) {
 using namespace zolt;
 
 int main(int argc, char** argv) {
+    if (argc > 1 && answersInfoOption(argv[1])) return 0;
     if (!standardInputIsTerminal()) {
         say("standard input is not a terminal; start zolt in a terminal.");
         return 1;

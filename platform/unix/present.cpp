@@ -5,6 +5,7 @@
 #include "platform/unix/events.h"
 #include "platform/unix/terminal.h"
 #include "platform/vgadac.h"
+#include "platform/keyboardpointer.h"
 #include "platform/video.h"
 
 #include <cstdlib>
@@ -62,8 +63,17 @@ bool blankRow(const Cell* cells) {
     return true;
 }
 
-bool unchanged() {
-    return current && std::memcmp(&lastVideo, &video, sizeof video) == 0 &&
+// The screen as the terminal shows it: with the keyboard pointer.
+void takeShownVideo(Video& shown) {
+    shown = video;
+    int pointer = keyboardPointerCell();
+    if (pointer < 0) return;
+    Cell& cell = shown.cells[pointer / screenColumns][pointer % screenColumns];
+    cell = pointerLook(cell);
+}
+
+bool unchanged(const Video& shown) {
+    return current && std::memcmp(&lastVideo, &shown, sizeof shown) == 0 &&
            std::memcmp(lastDac, dac, sizeof dac) == 0;
 }
 }  // namespace
@@ -92,13 +102,15 @@ DacEntry* dacTable() { return dac; }
 void presentScreen() {
     if (sizeUnknown) waitForRoom();
     sizeUnknown = false;
-    if (unchanged()) return;
+    Video shown;
+    takeShownVideo(shown);
+    if (unchanged(shown)) return;
     std::string out;
     if (colorMode == ColorMode::palette) screen.updatePalette(dac, out);
-    screen.update(video, colorLooks(colorMode, dac), out, current && fadeUnderWay());
+    screen.update(shown, colorLooks(colorMode, dac), out, current && fadeUnderWay());
     writeTerminal(out);
     bytesWritten += static_cast<long long>(out.size());
-    std::memcpy(&lastVideo, &video, sizeof video);
+    std::memcpy(&lastVideo, &shown, sizeof shown);
     std::memcpy(lastDac, dac, sizeof dac);
     current = true;
 }

@@ -1,7 +1,7 @@
 // KEYS.EXE: puts keys into the BIOS keyboard buffer for the next program to
 // read, through INT 16h function 05h. Each word of the command tail is one
 // key: a single character stands for itself, or a name (ESC, ENTER, BS, TAB,
-// SPACE, UP, DOWN, LEFT, RIGHT, HOME, END, PGUP, PGDN, INS, DEL, F1-F10).
+// BTAB for Shift-Tab, SPACE, UP, DOWN, LEFT, RIGHT, HOME, END, PGUP, PGDN, INS, DEL, F1-F10).
 // The buffer holds 15 keys; exit code 1 when one did not fit or was unknown.
 #include "tests/dos/dosprogram.h"
 #include "platform/dos/realmode.h"
@@ -16,6 +16,7 @@ struct NamedKey {
 
 constexpr NamedKey namedKeys[] = {
     {"ESC", 0x011B},   {"ENTER", 0x1C0D}, {"BS", 0x0E08},    {"TAB", 0x0F09},
+    {"BTAB", 0x0F00},
     {"SPACE", 0x3920}, {"UP", 0x4800},    {"DOWN", 0x5000},  {"LEFT", 0x4B00},
     {"RIGHT", 0x4D00}, {"HOME", 0x4700},  {"END", 0x4F00},   {"PGUP", 0x4900},
     {"PGDN", 0x5100},  {"INS", 0x5200},   {"DEL", 0x5300},   {"F1", 0x3B00},

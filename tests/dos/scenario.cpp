@@ -20,6 +20,7 @@
 #include "platform/dos/realmode.h"
 #include "platform/dos/waits.h"
 #include "platform/files.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/textfile.h"
 
@@ -122,7 +123,7 @@ bool finished(unsigned long now) {
     case click:
         return pointerSeen && (now - startedAt >= current.value || programsStarted() != programsBefore);
     case key:
-    case ctrlBreak: return biosBufferEmpty();
+    case ctrlBreak: return biosBufferEmpty() && !scanCodeHeld() && !keyboardPointerBusy();
     case wait: return now - startedAt >= current.value;
     default: return true;
     }
@@ -204,24 +205,43 @@ void inputPolled(InputQuery query) {
     }
 }
 
+unsigned long pointerMilliseconds() { return nowMilliseconds(); }
+
 // A driver is there unless NOMOUSE.EXE has taken its vector away; without
-// one every query answers nothing, as on ZOLT.EXE.
+// one the keyboard pointer answers, as on ZOLT.EXE.
 bool mouseReset() {
     driverPresent = farWord(0, 0x33 * 4) != 0 || farWord(0, 0x33 * 4 + 2) != 0;
+    if (driverPresent) stopKeyboardPointer();
+    else startKeyboardPointer();
     return driverPresent;
 }
-void mouseShow() {}
-void mouseHide() {}
+
+void mouseShow() {
+    if (!driverPresent) keyboardPointerShow();
+}
+
+void mouseHide() {
+    if (!driverPresent) keyboardPointerHide();
+}
 
 int pointerColumn() {
     presentScreen();
     inputPolled(InputQuery::pointer);
-    return driverPresent ? pointerColumn0 : 0;
+    return driverPresent ? pointerColumn0 : keyboardPointerColumn();
 }
 
-int pointerRow() { return driverPresent ? pointerRow0 : 0; }
-bool leftButton() { return pressed(false); }
-bool rightButton() { return pressed(true); }
-void mouseWindow(int, int, int, int) {}
+int pointerRow() { return driverPresent ? pointerRow0 : keyboardPointerRow(); }
+// The scripted query counts its time with or without a driver.
+bool button(bool rightButton) {
+    bool scripted = pressed(rightButton);
+    return driverPresent ? scripted : keyboardPointerButton(rightButton ? 1 : 0);
+}
+
+bool leftButton() { return button(false); }
+bool rightButton() { return button(true); }
+
+void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
+    if (!driverPresent) keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
+}
 
 }  // namespace zolt

@@ -1,0 +1,85 @@
+#include "platform/unix/usage.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+
+namespace zolt {
+
+namespace {
+constexpr const char* usage =
+    "Usage: zolt [/KEYB]\n"
+    "       zolt --help | --version\n"
+    "\n"
+    "QUONDRIX " ZOLT_VERSION ", the front end for DOOM, DOOM 2, HERETIC and HEXEN. Start it in a\n"
+    "game's directory: it finds the game, shows every option on one screen,\n"
+    "keeps them in ZOLT.CFG and starts the game or its network driver with its\n"
+    "parameters in ZOLTCMD.TMP.\n"
+    "\n"
+    "  /KEYB      keyboard mode, for a terminal without mouse reports (the letters\n"
+    "             in either case). Only the first argument is read.\n"
+    "  --help     this text\n"
+    "  --version  the version\n"
+    "\n"
+    "In keyboard mode a pointer shows as a cell in inverted colours:\n"
+    "  arrow keys        move it one cell\n"
+    "  Tab, Shift-Tab    to the next and the previous option or button\n"
+    "  Enter, Space      the left mouse button (held: repeats)\n"
+    "  Backspace         the right mouse button\n"
+    "  Esc               ends the program, as with a mouse\n"
+    "While a value is typed, every key belongs to it; Enter ends it.\n"
+    "\n"
+    "Environment:\n"
+    "  TERM                    the terminal's terminfo entry: cursor addressing,\n"
+    "                          8 colours or more; mouse reports for the mouse\n"
+    "  LANG, LC_ALL, LC_CTYPE  a UTF-8 character set draws the boxes and glyphs\n"
+    "  COLORTERM               truecolor or 24bit: 24-bit colour\n"
+    "  ZOLT_COLORS             palette, truecolor or basic: the colours by hand\n"
+    "  SHELL                   the shell of the DosShell button (else /bin/sh)\n"
+    "  VISUAL, EDITOR          the editor of the MODEM.CFG button\n"
+    "  PATH                    where programs are found, and DOSBox for DOS games\n"
+    "\n"
+    "Exit codes: 0 on every orderly end, 1 when it cannot run in this terminal,\n"
+    "255 when Ctrl-C ends it while it loads.\n";
+
+// The manuals lie beside the program's prefix: PREFIX/games/zolt (or
+// PREFIX/bin/zolt) has them in PREFIX/share/doc/zolt.
+std::string manualDirectory() {
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return "";
+    std::string program(path, static_cast<size_t>(length));
+    size_t name = program.rfind('/');
+    if (name == std::string::npos || name == 0) return "";
+    size_t folder = program.rfind('/', name - 1);
+    if (folder == std::string::npos) return "";
+    std::string parent = program.substr(folder + 1, name - folder - 1);
+    if (parent != "games" && parent != "bin") return "";
+    return program.substr(0, folder) + "/share/doc/zolt";
+}
+
+void printUsage() {
+    std::fputs(usage, stdout);
+    std::string manuals = manualDirectory();
+    std::printf("\nThe manual: man 6 zolt, and ZOLT.ENG (English) and ZOLT.GER (German)\n");
+    if (manuals.empty()) std::printf("in the folder doc of ZOLT's sources.\n");
+    else std::printf("in %s.\n", manuals.c_str());
+}
+}  // namespace
+
+bool answersInfoOption(const char* firstArgument) {
+    if (firstArgument == nullptr) return false;
+    if (std::strcmp(firstArgument, "--help") == 0) {
+        printUsage();
+        return true;
+    }
+    if (std::strcmp(firstArgument, "--version") == 0) {
+        std::printf("zolt (QUONDRIX) %s\n", ZOLT_VERSION);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace zolt
