@@ -19,7 +19,10 @@ constexpr int dosNoMoreFiles = 18;
 // The longest name an entry holds: the 12 characters of an 8.3 name in the
 // DOS program; elsewhere the 255 bytes of a Unix name, which the search
 // reports where the host names its files as Unix does.
-#ifdef ZOLT_DOS_NAMES
+#ifndef ZOLT_DOS_NAMES
+#define ZOLT_DOS_NAMES 0  // the DOS program's build sets it to 1
+#endif
+#if ZOLT_DOS_NAMES
 constexpr int longestEntryName = 12;
 #else
 constexpr int longestEntryName = 255;
