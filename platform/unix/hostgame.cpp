@@ -9,7 +9,9 @@
 #include "platform/unix/hostgame.h"
 #include "platform/unix/terminal.h"
 
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <unistd.h>
 
@@ -64,6 +66,18 @@ std::string nameOf(const std::string& program) {
     return program.substr(slash == std::string::npos ? 0 : slash + 1);
 }
 
+// What an engine's end says: the signal that ended it (its last words on
+// standard error are then a warning from before, not the reason), else those
+// last words, else its exit code.
+std::string endingWords(int exitCode, const std::string& errorOutput) {
+    if (exitCode > 128 && exitCode < 128 + NSIG) {
+        const char* name = strsignal(exitCode - 128);
+        return std::string("ended by a signal (") + (name != nullptr ? name : "unknown") + ")";
+    }
+    std::string words = lastWords(errorOutput);
+    return words.empty() ? "exit code " + std::to_string(exitCode) : words;
+}
+
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
               int& exitCode, std::string& errorOutput) {
     if (!displayFound()) {
@@ -77,10 +91,8 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     int error = runChild(start, &exitCode);
     if (!start.errorFile.empty()) {
         errorOutput = errorOutputIn(start.errorFile);
-        std::string words = lastWords(errorOutput);
         unlink(start.errorFile.c_str());
-        failure = nameOf(program) + ": " +
-                  (words.empty() ? "exit code " + std::to_string(exitCode) : words);
+        failure = nameOf(program) + ": " + endingWords(exitCode, errorOutput);
     }
     return error;
 }
