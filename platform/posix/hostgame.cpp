@@ -2,6 +2,8 @@
 #include "platform/posix/hostgame.h"
 #include "platform/posix/dosnames.h"
 
+#include <unistd.h>
+
 namespace zolt {
 
 namespace {
@@ -40,6 +42,11 @@ bool describePortGame(bool found, const PortGame& game, HostGame& host) {
     if (host.playable) assign(host.shown, shownName(game, host.shown.capacity()));
     else splitProblem(game.problem, host);
     return true;
+}
+
+std::string workingDirectory() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : ".";
 }
 
 }  // namespace zolt

@@ -18,11 +18,6 @@ namespace zolt {
 namespace {
 std::string failure;
 
-std::string workingDirectory() {
-    char buffer[4096];
-    return getcwd(buffer, sizeof buffer) != nullptr ? buffer : ".";
-}
-
 std::string variable(const char* name) {
     Text<255> value;
     environmentValue(name, value);
