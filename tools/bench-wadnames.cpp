@@ -8,6 +8,7 @@
 #include "platform/posix/wadlevels.h"
 #include "platform/text.h"
 #include "platform/wadnames.h"
+#include "tests/wadfile.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,23 +37,6 @@ double millisecondsOf(const std::function<void()>& work) {
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-std::string little(size_t value) {
-    std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
-    return bytes;
-}
-
-std::string wad(const std::vector<std::pair<std::string, std::string>>& lumps) {
-    std::string data, directory;
-    for (const auto& [name, bytes] : lumps) {
-        std::string entryName = name;
-        entryName.resize(8, '\0');
-        directory += little(12 + data.size()) + little(bytes.size()) + entryName;
-        data += bytes;
-    }
-    return "PWAD" + little(lumps.size()) + little(12 + data.size()) + data + directory;
 }
 
 std::string repeated(const std::string& piece) {
@@ -90,9 +74,9 @@ int main() {
     for (int i = 0; i < pwads; ++i) {
         int kind = i % 3;
         if (kind == 0)
-            write(nameOf(i), wad({{"DEHACKED", words}, {"MAPINFO", words}, {"UMAPINFO", words}}));
+            write(nameOf(i), wadFile("PWAD", {{"DEHACKED", words}, {"MAPINFO", words}, {"UMAPINFO", words}}));
         else
-            write(nameOf(i), wad({{"UMAPINFO", lumps[kind]}}));
+            write(nameOf(i), wadFile("PWAD", {{"UMAPINFO", lumps[kind]}}));
     }
     for (int kind = 0; kind < 3; ++kind) {
         std::vector<double> runs;
