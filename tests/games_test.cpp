@@ -50,7 +50,9 @@ TEST(Games, WhatARowHasIsClickedWhereItsPanelShowsIt) {
             EXPECT_TRUE(reached(Only::maps, map.row, map.downColumn, map.downColumn + 2)) << "down";
             EXPECT_TRUE(reached(Only::maps, map.row, map.upColumn, map.upColumn + 2)) << "up";
         }
-        if (row.classes) EXPECT_TRUE(reached(Only::classes, 10, 2, 39));
+        if (row.classes) {
+            EXPECT_TRUE(reached(Only::classes, 10, 2, 39));
+        }
     }
 }
 

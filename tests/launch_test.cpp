@@ -2,7 +2,7 @@
 // user drives them: what runs, in which order, with which response file, and
 // the main screen afterwards.
 #include "platform/sim/machine.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // Start-up and the ways the program ends, driven as a user does.
 #include "platform/sim/machine.h"
 #include "settings/state.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
