@@ -19,22 +19,24 @@ constexpr int responseLineLimit = 255;
 // the names do not fit in one line the rest go on the lines after it, each
 // at most 255 characters and cut only between two names.
 void pwadLines(TextFile& file) {
-    Text<responseLineLimit> line("-FILE ");
     constexpr int lastSlot = pwadSlots - 1;
+    writeText(file, "-FILE ");
+    int length = 6;
     for (int slot = 0; slot < pwadSlots; ++slot) {
-        if (settings.pwadName[slot].isEmpty()) continue;
+        if (settings.pwadName[slot].isEmpty() || settings.pwadAsRead[slot]) continue;
         Text<responseLineLimit> argument;
         appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
-        int length = argument.length() + (slot != lastSlot ? 1 : 0);
-        if (line.length() + length > responseLineLimit && !line.isEmpty()) {
-            writeText(file, line);
+        bool blank = slot != lastSlot;
+        if (length > 0 && length + argument.length() + blank > responseLineLimit) {
             endLine(file);
-            line.clear();
+            length = 0;
         }
-        line.append(argument);
-        if (slot != lastSlot) line.append(' ');
+        // A path of 255 characters ends its line without the blank.
+        blank = blank && argument.length() < responseLineLimit;
+        writeText(file, argument);
+        if (blank) writeText(file, " ");
+        length += argument.length() + blank;
     }
-    writeText(file, line);
     endLine(file);
 }
 
