@@ -24,6 +24,8 @@ void pwadLines(TextFile& file) {
     int length = 6;
     for (int slot = 0; slot < pwadSlots; ++slot) {
         if (settings.pwadName[slot].isEmpty() || settings.pwadAsRead[slot]) continue;
+        // One text of the line's size: the line itself is written as it goes,
+        // so the frame stays small on the DOS stack.
         Text<responseLineLimit> argument;
         appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
         bool blank = slot != lastSlot;
