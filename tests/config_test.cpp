@@ -8,8 +8,8 @@
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -253,7 +253,7 @@ TEST_F(ConfigTest, TheWrittenFileIsTheBannerAndOneLabelledLinePerSetting) {
         << "no CR or LF outside a CR LF pair";
     EXPECT_EQ(replaced(bytes, "\r\n", "").find('\r'), std::string::npos);
     std::vector<std::string> lines = crlfLines(bytes);
-    ASSERT_EQ(lines.size(), 55u);
+    ASSERT_EQ(lines.size(), size_t(configLines));
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].size(), 78u) << "banner line " << i + 1;
     EXPECT_EQ(lines[3].size(), 33u);
@@ -272,8 +272,8 @@ TEST_F(ConfigTest, TheWrittenFileIsTheBannerAndOneLabelledLinePerSetting) {
     }
 
     for (size_t i = 0; i < knownDataLines.size(); ++i) {
-        EXPECT_EQ(lines[6 + i], knownDataLines[i]) << "line " << 7 + i;
-        EXPECT_EQ(lines[6 + i].substr(19, 2), "= ") << "line " << 7 + i;
+        EXPECT_EQ(lines[configBannerLines + i], knownDataLines[i]) << "line " << 7 + i;
+        EXPECT_EQ(lines[configBannerLines + i].substr(19, 2), "= ") << "line " << 7 + i;
     }
 }
 
@@ -300,7 +300,7 @@ TEST_F(ConfigTest, ReadingAWrittenFileGivesBackTheRecord) {
 
 TEST_F(ConfigTest, TheStartRecordWritesLabelsAndBlankFlagsOnly) {
     std::vector<std::string> lines = crlfLines(written());
-    ASSERT_EQ(lines.size(), 55u);
+    ASSERT_EQ(lines.size(), size_t(configLines));
     EXPECT_EQ(lines[30], "PWAD  1            = ");
     EXPECT_EQ(lines[42], "Parameter 2        =  ");
     EXPECT_EQ(lines[54], "Misc Options Page  = 0");
@@ -353,11 +353,11 @@ TEST_F(ConfigTest, HandEditedAndDamagedFilesReadAsFarAsTheyGo) {
          {{"pwadDir1", "D"}, {"pwadName1", "E1.WAD"}}, 2},
         {"a PWAD name and extension longer than DOS allows",
          configFile({{"pwad1", "C:\\WADS\\VERYLONGNAME.WADX"}}),
-         {{"pwadDir1", "C:\\WADS"}, {"pwadName1", "VERYLONG.WAD"}}, 2},
+         {{"pwadDir1", "C:\\WADS\\VERYLONGNAME.WADX"}, {"pwadName1", "VERYLONG.WAD"}}, 2},
         {"dots in the directory and the extension", configFile({{"pwad1", "C:\\A.B\\X.Y.Z"}}),
          {{"pwadDir1", "C:\\A.B"}, {"pwadName1", "X.Y.Z"}}, 2},
         {"a directory longer than 67 characters", configFile({{"pwad1", deepDirectory + "F.WAD"}}),
-         {{"pwadDir1", deepDirectory.substr(0, 66)}, {"pwadName1", "F.WAD"}}, 2},
+         {{"pwadDir1", deepDirectory + "F.WAD"}, {"pwadName1", "F.WAD"}}, 2},
         {"pwadNext counts the filled PWAD lines, not the last slot",
          configFile({{"pwad1", "C:\\A.WAD"}, {"pwad3", "C:\\B.WAD"}}),
          {{"pwadDir1", "C:"}, {"pwadName1", "A.WAD"}, {"pwadDir3", "C:"}, {"pwadName3", "B.WAD"}},
@@ -421,6 +421,35 @@ TEST_F(ConfigTest, APwadWithoutDirectoryGetsABackslashOnTheNextWriting) {
     EXPECT_EQ(crlfLines(written())[30], "PWAD  1            = \\MYLEVELS.WAD");
 }
 
+// A ZOLT.CFG shared with the Unix build: the lines whose paths DOS names
+// cannot hold come back byte for byte, wherever their slots move.
+TEST_F(ConfigTest, PwadLinesTheNamesCannotHoldAreWrittenBackAsTheyWereRead) {
+    fillKnownRecord();
+    std::vector<std::string> lines = crlfLines(written());
+    auto label = [](int slot) { return "PWAD  " + std::to_string(slot) + "            = "; };
+    const std::string paths[] = {"/home/me/wads/eviternity.final.release.wad", "C:\\WADS\\E1.WAD",
+                                 "C:\\" + std::string(70, 'D') + "\\F.WAD"};
+    for (int slot = 1; slot <= 3; ++slot) lines[29 + slot] = label(slot) + paths[slot - 1];
+    std::string file;
+    for (const std::string& line : lines) file += line + "\r\n";
+
+    clearSettings();
+    pwadNext = 1;
+    readFrom(file);
+    EXPECT_EQ(str(settings.pwadName[0]), "eviterni.fin") << "shown cut";
+    EXPECT_TRUE(settings.pwadAsRead[0] && settings.pwadAsRead[2] && !settings.pwadAsRead[1]);
+    EXPECT_EQ(pwadNext, 4u);
+    EXPECT_EQ(written(), file);
+
+    // The PWAD screen takes slot 2 out: the others move up with their lines.
+    settings.pwadName[1].clear();
+    gatherPwadSlots();
+    std::vector<std::string> moved = crlfLines(written());
+    EXPECT_EQ(moved[30], label(1) + paths[0]);
+    EXPECT_EQ(moved[31], label(2) + paths[2]);
+    EXPECT_EQ(moved[32], label(3));
+}
+
 TEST_F(ConfigTest, TheReaderReportsOnTheStatusScreenWhichCaseApplied) {
     const std::string found = "Configuration file ....... ZOLT.CFG";
     const std::string notFound =
@@ -467,7 +496,7 @@ TEST_F(ConfigTest, AWrittenFileLeavesTheCursorAtRow24InLightGreyAndNothingBeside
     fillKnownRecord();
 
     std::vector<std::string> lines = crlfLines(written());
-    EXPECT_EQ(lines.size(), 55u);
+    EXPECT_EQ(lines.size(), size_t(configLines));
     EXPECT_EQ(cursorColumn(), 1);
     EXPECT_EQ(cursorRow(), 24);
     EXPECT_EQ(textAttribute() & 0x0F, 7);
@@ -706,8 +735,8 @@ TEST_F(ConfigTest, TheFileIsReplacedOnlyWhereNoOtherFileIsHarmed) {
         switch (c.outcome) {
         case Outcome::targetReplaced:
         case Outcome::linkReplaced:
-            ASSERT_EQ(lines.size(), 55u);
-            EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), knownDataLines);
+            ASSERT_EQ(lines.size(), size_t(configLines));
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + configBannerLines, lines.end()), knownDataLines);
             EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' '));
             if (c.outcome == Outcome::linkReplaced) {
                 EXPECT_EQ(readFileBytes(target), c.bytes);
@@ -737,7 +766,7 @@ TEST_F(ConfigTest, ReplacingTheFileKeepsItsMode) {
         fillKnownRecord();
         writeSettings();
         EXPECT_EQ(fs::status(fresh.path() / "ZOLT.CFG").permissions(), mode);
-        EXPECT_EQ(crlfLines(fresh.read("ZOLT.CFG")).size(), 55u);
+        EXPECT_EQ(crlfLines(fresh.read("ZOLT.CFG")).size(), size_t(configLines));
     }
 }
 

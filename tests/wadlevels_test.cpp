@@ -2,9 +2,9 @@
 #include "platform/posix/wadlevels.h"
 #include "platform/text.h"
 #include "platform/wadnames.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
-#include "tests/wadfile.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
+#include "tests/helpers/wadfile.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -8,7 +8,7 @@
 #include "platform/posix/wadlevels.h"
 #include "platform/text.h"
 #include "platform/wadnames.h"
-#include "tests/wadfile.h"
+#include "tests/helpers/wadfile.h"
 
 #include <algorithm>
 #include <chrono>
