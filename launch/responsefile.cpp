@@ -17,29 +17,25 @@ constexpr int responseLineLimit = 255;
 // "-FILE " and the paths, each followed by a blank but slot 10's. The
 // games' readers split the file on blanks and line ends alike, so where
 // the names do not fit in one line the rest go on the lines after it, each
-// at most 255 characters and cut only between two names. Written as it
-// goes, with only the line's length kept: a second text of 255 bytes would
-// make a large frame on the DOS stack.
+// at most 255 characters and cut only between two names.
 void pwadLines(TextFile& file) {
-    writeText(file, "-FILE ");
-    int lineLength = 6;
+    constexpr char prefix[] = "-FILE ";
+    writeText(file, prefix);
+    int lineLength = sizeof prefix - 1;
     constexpr int lastSlot = pwadSlots - 1;
     for (int slot = 0; slot < pwadSlots; ++slot) {
         if (settings.pwadName[slot].isEmpty()) continue;
+        // One text of the line's size: the line itself is written as it goes,
+        // so the frame stays small on the DOS stack.
         Text<responseLineLimit> argument;
         appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
-        int length = argument.length() + (slot != lastSlot ? 1 : 0);
-        if (lineLength + length > responseLineLimit && lineLength > 0) {
+        if (slot != lastSlot) argument.append(' ');
+        if (lineLength + argument.length() > responseLineLimit && lineLength > 0) {
             endLine(file);
             lineLength = 0;
         }
         writeText(file, argument);
         lineLength += argument.length();
-        // A whole line of one name has no room for its blank.
-        if (slot != lastSlot && lineLength < responseLineLimit) {
-            writeText(file, " ");
-            ++lineLength;
-        }
     }
     endLine(file);
 }
