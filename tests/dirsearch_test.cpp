@@ -4,7 +4,7 @@
 #include "platform/files.h"
 #include "platform/posix/dosnames.h"
 #include "platform/posix/listing.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
