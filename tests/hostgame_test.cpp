@@ -237,8 +237,12 @@ TEST(HostGame, AnIpxGameJoinsTheServerTheLookFindsElseServes) {
                            std::string("network lan ") + c.lan + "\n");
         EXPECT_EQ(start.flags(), c.runs);
         EXPECT_TRUE(start.said(c.event));
-        if (!c.runs.empty()) EXPECT_TRUE(start.said("| -NODES 3"));
-        if (c.message != nullptr) EXPECT_EQ(row(video, 1).substr(0, strlen(c.message)), c.message);
+        if (!c.runs.empty()) {
+            EXPECT_TRUE(start.said("| -NODES 3"));
+        }
+        if (c.message != nullptr) {
+            EXPECT_EQ(row(video, 1).substr(0, strlen(c.message)), c.message);
+        }
     }
 }
 
@@ -272,7 +276,9 @@ TEST(HostGame, AModemGameIsPlayedOverTheInternet) {
                            std::string("network agree ") + c.agree + "\n");
         EXPECT_EQ(start.flags(), c.runs);
         EXPECT_EQ(start.said("network agree"), *c.connect == '\0');
-        if (c.runs.empty()) EXPECT_NE(row(video, 1).find("QUONDRIX"), std::string::npos) << row(video, 1);
+        if (c.runs.empty()) {
+            EXPECT_NE(row(video, 1).find("QUONDRIX"), std::string::npos) << row(video, 1);
+        }
     }
 }
 
