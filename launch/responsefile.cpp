@@ -19,22 +19,24 @@ constexpr int responseLineLimit = 255;
 // the names do not fit in one line the rest go on the lines after it, each
 // at most 255 characters and cut only between two names.
 void pwadLines(TextFile& file) {
-    Text<responseLineLimit> line("-FILE ");
+    constexpr char prefix[] = "-FILE ";
+    writeText(file, prefix);
+    int lineLength = sizeof prefix - 1;
     constexpr int lastSlot = pwadSlots - 1;
     for (int slot = 0; slot < pwadSlots; ++slot) {
         if (settings.pwadName[slot].isEmpty()) continue;
+        // One text of the line's size: the line itself is written as it goes,
+        // so the frame stays small on the DOS stack.
         Text<responseLineLimit> argument;
         appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
-        int length = argument.length() + (slot != lastSlot ? 1 : 0);
-        if (line.length() + length > responseLineLimit && !line.isEmpty()) {
-            writeText(file, line);
+        if (slot != lastSlot) argument.append(' ');
+        if (lineLength + argument.length() > responseLineLimit && lineLength > 0) {
             endLine(file);
-            line.clear();
+            lineLength = 0;
         }
-        line.append(argument);
-        if (slot != lastSlot) line.append(' ');
+        writeText(file, argument);
+        lineLength += argument.length();
     }
-    writeText(file, line);
     endLine(file);
 }
 
