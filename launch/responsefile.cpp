@@ -19,23 +19,25 @@ constexpr int responseLineLimit = 255;
 // the names do not fit in one line the rest go on the lines after it, each
 // at most 255 characters and cut only between two names.
 void pwadLines(TextFile& file) {
-    constexpr char prefix[] = "-FILE ";
-    writeText(file, prefix);
-    int lineLength = sizeof prefix - 1;
     constexpr int lastSlot = pwadSlots - 1;
+    writeText(file, "-FILE ");
+    int length = 6;
     for (int slot = 0; slot < pwadSlots; ++slot) {
-        if (settings.pwadName[slot].isEmpty()) continue;
+        if (settings.pwadName[slot].isEmpty() || settings.pwadAsRead[slot]) continue;
         // One text of the line's size: the line itself is written as it goes,
         // so the frame stays small on the DOS stack.
         Text<responseLineLimit> argument;
         appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
-        if (slot != lastSlot) argument.append(' ');
-        if (lineLength + argument.length() > responseLineLimit && lineLength > 0) {
+        bool blank = slot != lastSlot;
+        if (length > 0 && length + argument.length() + blank > responseLineLimit) {
             endLine(file);
-            lineLength = 0;
+            length = 0;
         }
+        // A path of 255 characters ends its line without the blank.
+        blank = blank && argument.length() < responseLineLimit;
         writeText(file, argument);
-        lineLength += argument.length();
+        if (blank) writeText(file, " ");
+        length += argument.length() + blank;
     }
     endLine(file);
 }
