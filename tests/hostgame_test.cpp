@@ -4,8 +4,8 @@
 #include "platform/posix/sourceports.h"
 #include "platform/posix/standin.h"
 #include "settings/state.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -143,8 +143,12 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
         EXPECT_TRUE(gameExe == c.game);
         const Video* status = dir.screenAt("pause 500");
         ASSERT_NE(status, nullptr);
-        if (c.status != nullptr) EXPECT_EQ(row(*status, 3), c.status);
-        if (c.run != nullptr) EXPECT_EQ(firstRun(dir.output()), expand(c.run));
+        if (c.status != nullptr) {
+            EXPECT_EQ(row(*status, 3), c.status);
+        }
+        if (c.run != nullptr) {
+            EXPECT_EQ(firstRun(dir.output()), expand(c.run));
+        }
     }
 }
 
