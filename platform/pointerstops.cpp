@@ -53,9 +53,9 @@ void addStop(Stops& stops, const PointerWindow& window, const ClickSpan& span, i
              int column, char digit) {
     int c = column - 1, r = span.row - 1;
     if (stops.count == maximumStops || !window.holds(c, r)) return;
-    stops.stop[stops.count++] =
-        Stop{static_cast<unsigned char>(c), static_cast<unsigned char>(r),
-             static_cast<unsigned char>(index), digit, span.pageButton};
+    stops.stop[stops.count++] = Stop{static_cast<unsigned char>(c), static_cast<unsigned char>(r),
+                                     static_cast<unsigned char>(index),
+                                     span.pageButton ? pageMark : digit};
 }
 
 void addStopsOf(const ClickSpan& span, int index, const PointerWindow& window, Stops& stops) {
@@ -160,15 +160,15 @@ int nearestStop(const Stops& stops, int column, int row) {
 }
 
 int digitStop(const Stops& stops, int at, char digit) {
-    if (at < 0 || stops.stop[at].digit == 0) return -1;
+    if (at < 0 || stops.stop[at].digit() == 0) return -1;
     for (int i = 0; i < stops.count; ++i)
-        if (stops.stop[i].span == stops.stop[at].span && stops.stop[i].digit == digit) return i;
+        if (stops.stop[i].span == stops.stop[at].span && stops.stop[i].digit() == digit) return i;
     return -1;
 }
 
 int pageStop(const Stops& stops) {
     for (int i = 0; i < stops.count; ++i)
-        if (stops.stop[i].pageButton) return i;
+        if (stops.stop[i].mark == pageMark) return i;
     return -1;
 }
 

@@ -7,13 +7,14 @@ namespace zolt {
 // stop each of its keys goes to. Cells are 0-based.
 
 // A stop: the first shown cell of a click span, or on a digit row (a span
-// that shows two digits or more, each on its own) each digit. digit: the
-// digit it shows there, else 0.
+// that shows two digits or more, each on its own) each digit. mark: the
+// digit it shows there, pageMark on the page button, else 0.
+constexpr char pageMark = 1;
 struct Stop {
     unsigned char column, row, span;
-    char digit;
-    bool pageButton;
+    char mark;
     int cell() const { return row * screenColumns + column; }
+    char digit() const { return mark >= '0' && mark <= '9' ? mark : 0; }
 };
 
 // Whether a character shows something: not a blank, nor a line, block or
@@ -29,10 +30,12 @@ struct PointerWindow {
 };
 
 constexpr int maximumSpans = 96;
-constexpr int maximumStops = maximumSpans + 32;
+// The main screen has about 60 (HERETIC's digit rows 24 of them).
+constexpr int maximumStops = 80;
 
 // A screen's stops are looked at anew for each key: they change with what
-// it shows. Kept on the stack, as the DOS program's data segment is full.
+// it shows. Kept on the stack, as the DOS program's data segment is nearly
+// full; small enough for a frame of its 8 KB stack.
 struct Stops {
     Stop stop[maximumStops];
     int count;

@@ -15,7 +15,7 @@ namespace {
 constexpr const char* configName = "ZOLT.CFG";
 
 constexpr int labelWidth = 21;
-constexpr int bannerLines = 6;
+constexpr int bannerLines = configBannerLines;
 
 // The banner: the logo, and right of its first three lines a box with the
 // caption, ending in column 78.
@@ -44,16 +44,17 @@ struct DataLine {
     Kind kind;
     TextBase* first;
     TextBase* second;
+    int slot;  // pwad: the slot's index
 };
 
 constexpr DataLine plain(const char* label, TextBase& value) {
-    return {label, Kind::plain, &value, nullptr};
+    return {label, Kind::plain, &value, nullptr, 0};
 }
 constexpr DataLine flagged(const char* label, TextBase& flag, TextBase& text) {
-    return {label, Kind::flagged, &flag, &text};
+    return {label, Kind::flagged, &flag, &text, 0};
 }
 constexpr DataLine pwad(const char* label, int slot) {
-    return {label, Kind::pwad, &settings.pwadDir[slot], &settings.pwadName[slot]};
+    return {label, Kind::pwad, &settings.pwadDir[slot], &settings.pwadName[slot], slot};
 }
 
 // The data lines in file order; each value is read with its field's capacity.
@@ -106,8 +107,9 @@ constexpr DataLine dataLines[] = {
     flagged("Play Demo          = ", settings.playFlag, settings.playName),
     flagged("Maximal Demosize   = ", settings.maxDemoFlag, settings.maxDemoSize),
     flagged("VFX-1 settings     = ", settings.vfxFlag, settings.vfxParams),
-    {"Misc Options Page  = ", Kind::page, nullptr, nullptr},
+    {"Misc Options Page  = ", Kind::page, nullptr, nullptr, 0},
 };
+static_assert(sizeof dataLines / sizeof dataLines[0] == configDataLines);
 
 // Reading
 
@@ -126,6 +128,12 @@ void readValue(TextFile& file, const DataLine& line) {
         readText(file, path, path.capacity());
         splitPwadPath(path, *line.first, *line.second);
         if (!path.isEmpty()) ++pwadNext;
+        // What would lose a character here (a Unix name in ZOLT.EXE) is
+        // kept whole for the writing.
+        if (!pwadPathSplitsWhole(path)) {
+            line.first->assign(path);
+            settings.pwadAsRead[line.slot] = true;
+        }
         break;
     }
     case Kind::page: {
@@ -140,14 +148,40 @@ void readValue(TextFile& file, const DataLine& line) {
     }
 }
 
-void readLines(TextFile& file) {
-    for (int i = 0; i < bannerLines; ++i) skipLine(file);
+bool isBlank(const TextBase& text) {
+    for (int i = 0; i < text.length(); ++i)
+        if (text[i] != ' ') return false;
+    return true;
+}
+
+bool isDataLabel(const TextBase& label) {
+    for (const DataLine& line : dataLines)
+        if (label == line.label) return true;
+    return false;
+}
+
+// Answers whether the file reads as a settings file: one of its data lines
+// carries a label of one (wherever it stands, so that a file without its
+// banner still counts), or it holds nothing but blanks where banner and
+// labels stand. Anything else is some other file under the name, or where a
+// link leads, and must not be written over.
+bool readLines(TextFile& file) {
+    bool holdsText = false, holdsLabel = false;
+    for (int i = 0; i < bannerLines; ++i) {
+        Text<80> banner;
+        readText(file, banner, banner.capacity());
+        holdsText = holdsText || !isBlank(banner);
+        skipLine(file);
+    }
     for (const DataLine& line : dataLines) {
         Text<labelWidth> label;
         readText(file, label, labelWidth);
+        holdsText = holdsText || !isBlank(label);
+        holdsLabel = holdsLabel || isDataLabel(label);
         readValue(file, line);
         skipLine(file);
     }
+    return holdsLabel || !holdsText;
 }
 
 enum class Found { file, missing, unreadable };
@@ -213,6 +247,10 @@ void writeValue(TextFile& file, const DataLine& line) {
         break;
     case Kind::pwad: {
         if (line.second->isEmpty()) break;
+        if (settings.pwadAsRead[line.slot]) {
+            writeText(file, *line.first);
+            break;
+        }
         Text<255> path;
         joinPwadPath(*line.first, *line.second, path);
         writeText(file, path);
@@ -248,9 +286,9 @@ void readSettings() {
                   : opened == dosFileNotFound ? Found::missing
                                               : Found::unreadable;
     if (opened == dosOk) {
-        readLines(file);
+        bool settingsFile = readLines(file);
         // A read that failed half-way leaves no half-read record behind.
-        if (closeText(file) != dosOk) found = Found::unreadable;
+        if (closeText(file) != dosOk || !settingsFile) found = Found::unreadable;
     }
     if (found != Found::file) {
         clearSettings();

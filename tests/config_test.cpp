@@ -8,8 +8,8 @@
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -253,7 +253,7 @@ TEST_F(ConfigTest, TheWrittenFileIsTheBannerAndOneLabelledLinePerSetting) {
         << "no CR or LF outside a CR LF pair";
     EXPECT_EQ(replaced(bytes, "\r\n", "").find('\r'), std::string::npos);
     std::vector<std::string> lines = crlfLines(bytes);
-    ASSERT_EQ(lines.size(), 55u);
+    ASSERT_EQ(lines.size(), size_t(configLines));
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].size(), 78u) << "banner line " << i + 1;
     EXPECT_EQ(lines[3].size(), 33u);
@@ -272,8 +272,8 @@ TEST_F(ConfigTest, TheWrittenFileIsTheBannerAndOneLabelledLinePerSetting) {
     }
 
     for (size_t i = 0; i < knownDataLines.size(); ++i) {
-        EXPECT_EQ(lines[6 + i], knownDataLines[i]) << "line " << 7 + i;
-        EXPECT_EQ(lines[6 + i].substr(19, 2), "= ") << "line " << 7 + i;
+        EXPECT_EQ(lines[configBannerLines + i], knownDataLines[i]) << "line " << 7 + i;
+        EXPECT_EQ(lines[configBannerLines + i].substr(19, 2), "= ") << "line " << 7 + i;
     }
 }
 
@@ -300,7 +300,7 @@ TEST_F(ConfigTest, ReadingAWrittenFileGivesBackTheRecord) {
 
 TEST_F(ConfigTest, TheStartRecordWritesLabelsAndBlankFlagsOnly) {
     std::vector<std::string> lines = crlfLines(written());
-    ASSERT_EQ(lines.size(), 55u);
+    ASSERT_EQ(lines.size(), size_t(configLines));
     EXPECT_EQ(lines[30], "PWAD  1            = ");
     EXPECT_EQ(lines[42], "Parameter 2        =  ");
     EXPECT_EQ(lines[54], "Misc Options Page  = 0");
@@ -353,11 +353,11 @@ TEST_F(ConfigTest, HandEditedAndDamagedFilesReadAsFarAsTheyGo) {
          {{"pwadDir1", "D"}, {"pwadName1", "E1.WAD"}}, 2},
         {"a PWAD name and extension longer than DOS allows",
          configFile({{"pwad1", "C:\\WADS\\VERYLONGNAME.WADX"}}),
-         {{"pwadDir1", "C:\\WADS"}, {"pwadName1", "VERYLONG.WAD"}}, 2},
+         {{"pwadDir1", "C:\\WADS\\VERYLONGNAME.WADX"}, {"pwadName1", "VERYLONG.WAD"}}, 2},
         {"dots in the directory and the extension", configFile({{"pwad1", "C:\\A.B\\X.Y.Z"}}),
          {{"pwadDir1", "C:\\A.B"}, {"pwadName1", "X.Y.Z"}}, 2},
         {"a directory longer than 67 characters", configFile({{"pwad1", deepDirectory + "F.WAD"}}),
-         {{"pwadDir1", deepDirectory.substr(0, 66)}, {"pwadName1", "F.WAD"}}, 2},
+         {{"pwadDir1", deepDirectory + "F.WAD"}, {"pwadName1", "F.WAD"}}, 2},
         {"pwadNext counts the filled PWAD lines, not the last slot",
          configFile({{"pwad1", "C:\\A.WAD"}, {"pwad3", "C:\\B.WAD"}}),
          {{"pwadDir1", "C:"}, {"pwadName1", "A.WAD"}, {"pwadDir3", "C:"}, {"pwadName3", "B.WAD"}},
@@ -421,6 +421,35 @@ TEST_F(ConfigTest, APwadWithoutDirectoryGetsABackslashOnTheNextWriting) {
     EXPECT_EQ(crlfLines(written())[30], "PWAD  1            = \\MYLEVELS.WAD");
 }
 
+// A ZOLT.CFG shared with the Unix build: the lines whose paths DOS names
+// cannot hold come back byte for byte, wherever their slots move.
+TEST_F(ConfigTest, PwadLinesTheNamesCannotHoldAreWrittenBackAsTheyWereRead) {
+    fillKnownRecord();
+    std::vector<std::string> lines = crlfLines(written());
+    auto label = [](int slot) { return "PWAD  " + std::to_string(slot) + "            = "; };
+    const std::string paths[] = {"/home/me/wads/eviternity.final.release.wad", "C:\\WADS\\E1.WAD",
+                                 "C:\\" + std::string(70, 'D') + "\\F.WAD"};
+    for (int slot = 1; slot <= 3; ++slot) lines[29 + slot] = label(slot) + paths[slot - 1];
+    std::string file;
+    for (const std::string& line : lines) file += line + "\r\n";
+
+    clearSettings();
+    pwadNext = 1;
+    readFrom(file);
+    EXPECT_EQ(str(settings.pwadName[0]), "eviterni.fin") << "shown cut";
+    EXPECT_TRUE(settings.pwadAsRead[0] && settings.pwadAsRead[2] && !settings.pwadAsRead[1]);
+    EXPECT_EQ(pwadNext, 4u);
+    EXPECT_EQ(written(), file);
+
+    // The PWAD screen takes slot 2 out: the others move up with their lines.
+    settings.pwadName[1].clear();
+    gatherPwadSlots();
+    std::vector<std::string> moved = crlfLines(written());
+    EXPECT_EQ(moved[30], label(1) + paths[0]);
+    EXPECT_EQ(moved[31], label(2) + paths[2]);
+    EXPECT_EQ(moved[32], label(3));
+}
+
 TEST_F(ConfigTest, TheReaderReportsOnTheStatusScreenWhichCaseApplied) {
     const std::string found = "Configuration file ....... ZOLT.CFG";
     const std::string notFound =
@@ -467,7 +496,7 @@ TEST_F(ConfigTest, AWrittenFileLeavesTheCursorAtRow24InLightGreyAndNothingBeside
     fillKnownRecord();
 
     std::vector<std::string> lines = crlfLines(written());
-    EXPECT_EQ(lines.size(), 55u);
+    EXPECT_EQ(lines.size(), size_t(configLines));
     EXPECT_EQ(cursorColumn(), 1);
     EXPECT_EQ(cursorRow(), 24);
     EXPECT_EQ(textAttribute() & 0x0F, 7);
@@ -632,42 +661,98 @@ TEST_F(ConfigTest, AnUnreadableFileSurvivesAWholeRun) {
     EXPECT_EQ(fs::read_symlink(dir.path() / "ZOLT.CFG"), "ZOLT.CFG");
 }
 
-TEST_F(ConfigTest, ALinkedFileIsReplacedWhereItLiesAndStaysLinked) {
+// What ZOLT.CFG is, or where its link leads, decides what the end of a run
+// may write: only a settings file of the game directory, through links of
+// the user's own; a link that leads elsewhere is replaced itself.
+TEST_F(ConfigTest, TheFileIsReplacedOnlyWhereNoOtherFileIsHarmed) {
+    enum class Outcome { targetReplaced, linkReplaced, keptWithMessage, keptSilently };
+    const std::string settingsBytes = configFile({{"skill", "4"}});
     const struct {
         const char* what;
-        std::string target;  // what the link holds; "" for the scratch directory's file
-        bool existsBefore;
+        const char* link;    // what ZOLT.CFG holds as a link; null for a plain file
+        const char* target;  // the file it leads to, under the scratch root: game/ is the game directory
+        std::string bytes;   // the target's bytes; "" for none
+        Outcome outcome;
+        bool otherOwner = false;  // the link belongs to another user
+        bool readOnly = false;    // the target has mode 444
     } cases[] = {
-        {"a link into a subdirectory", "settings/zolt.cfg", true},
-        {"a link by absolute path", "", true},
-        {"a link whose file is not there yet", "settings/zolt.cfg", false},
+        {"a plain file", nullptr, "game/ZOLT.CFG", settingsBytes, Outcome::targetReplaced},
+        {"a link into a subdirectory", "settings/zolt.cfg", "game/settings/zolt.cfg",
+         settingsBytes, Outcome::targetReplaced},
+        {"a link whose file is not there yet", "settings/zolt.cfg", "game/settings/zolt.cfg", "",
+         Outcome::targetReplaced},
+        {"a link out of the game directory", "../victim", "victim", settingsBytes,
+         Outcome::linkReplaced},
+        {"a link by absolute path out of the game directory", "@/victim", "victim", settingsBytes,
+         Outcome::linkReplaced},
+        {"a link of another user", "settings/zolt.cfg", "game/settings/zolt.cfg", settingsBytes,
+         Outcome::linkReplaced, true},
+        {"a read-only file", nullptr, "game/ZOLT.CFG", settingsBytes, Outcome::keptWithMessage,
+         false, true},
+        {"a link to a read-only file", "settings/zolt.cfg", "game/settings/zolt.cfg",
+         settingsBytes, Outcome::keptWithMessage, false, true},
+        {"a link to a file that is no settings file", "../.profile", ".profile", "keep\n",
+         Outcome::keptSilently},
+        {"a plain file that is no settings file", nullptr, "game/ZOLT.CFG",
+         "export PATH=$HOME/bin:$PATH\nalias ll='ls -l'\n", Outcome::keptSilently},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameDirectory elsewhere;
-        GameDirectory fresh;
-        fs::create_directory(fresh.path() / "settings");
-        fs::path target = c.target.empty() ? elsewhere.path() / "zolt.cfg"
-                                           : fresh.path() / c.target;
-        std::string link = c.target.empty() ? target.string() : c.target;
-        if (c.existsBefore) writeFileBytes(target, configFile({{"skill", "4"}}));
-        fs::create_symlink(link, fresh.path() / "ZOLT.CFG");
+        if (c.otherOwner && geteuid() != 0) continue;  // only root gives a link away
+        GameDirectory root;
+        fs::create_directories(root.path() / "game/settings");
+        fs::path game = root.path() / "game";
+        fs::path target = root.path() / c.target;
+        if (!c.bytes.empty()) writeFileBytes(target, c.bytes);
+        if (c.readOnly)
+            fs::permissions(target, fs::perms::owner_read | fs::perms::group_read |
+                                        fs::perms::others_read);
+        if (c.link != nullptr) {
+            fs::create_symlink(replaced(c.link, "@", root.path().string()), game / "ZOLT.CFG");
+            if (c.otherOwner) {
+                ASSERT_EQ(lchown((game / "ZOLT.CFG").c_str(), 65534, 65534), 0);
+            }
+        }
+        fs::current_path(game);
         clearSettings();
         pwadNext = 1;
+        clearScreen();
+        gotoXY(1, 4);
         readSettings();
-        EXPECT_EQ(str(settings.skill), c.existsBefore ? "4" : "");
+        bool settingsRead = c.bytes == settingsBytes;
+        EXPECT_EQ(str(settings.skill), settingsRead ? "4" : "");
+        if (c.outcome == Outcome::keptSilently) {
+            EXPECT_EQ(screenText(1, 4, static_cast<int>(unreadableMessage.size())), unreadableMessage);
+        }
         fillKnownRecord();
-
+        clearScreen();
         writeSettings();
-        ASSERT_TRUE(fs::is_symlink(fresh.path() / "ZOLT.CFG"));
-        EXPECT_EQ(fs::read_symlink(fresh.path() / "ZOLT.CFG"), link);
-        std::vector<std::string> lines = crlfLines(readFileBytes(target));
-        ASSERT_EQ(lines.size(), 55u);
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), knownDataLines);
-        for (const fs::path& folder : {fresh.path(), fresh.path() / "settings", elsewhere.path()})
-            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
-                      folder == fresh.path() ? 2 : folder == target.parent_path() ? 1 : 0)
-                << "nothing left beside the files in " << folder;
+        fs::current_path(dir.path());
+
+        bool linkKept = c.link != nullptr && c.outcome != Outcome::linkReplaced;
+        EXPECT_EQ(fs::is_symlink(game / "ZOLT.CFG"), linkKept);
+        std::vector<std::string> lines = crlfLines(readFileBytes(game / "ZOLT.CFG"));
+        switch (c.outcome) {
+        case Outcome::targetReplaced:
+        case Outcome::linkReplaced:
+            ASSERT_EQ(lines.size(), size_t(configLines));
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + configBannerLines, lines.end()), knownDataLines);
+            EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' '));
+            if (c.outcome == Outcome::linkReplaced) {
+                EXPECT_EQ(readFileBytes(target), c.bytes);
+            }
+            break;
+        case Outcome::keptWithMessage:
+            EXPECT_EQ(screenText(1, 1, 80), oops + std::string(80 - oops.size(), ' '));
+            EXPECT_EQ(readFileBytes(target), c.bytes);
+            break;
+        case Outcome::keptSilently:
+            EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' '));
+            EXPECT_EQ(readFileBytes(target), c.bytes);
+            break;
+        }
+        EXPECT_EQ(temporaryFilesIn(game), std::vector<std::string>{});
+        EXPECT_EQ(temporaryFilesIn(game / "settings"), std::vector<std::string>{});
     }
 }
 
@@ -681,7 +766,7 @@ TEST_F(ConfigTest, ReplacingTheFileKeepsItsMode) {
         fillKnownRecord();
         writeSettings();
         EXPECT_EQ(fs::status(fresh.path() / "ZOLT.CFG").permissions(), mode);
-        EXPECT_EQ(crlfLines(fresh.read("ZOLT.CFG")).size(), 55u);
+        EXPECT_EQ(crlfLines(fresh.read("ZOLT.CFG")).size(), size_t(configLines));
     }
 }
 

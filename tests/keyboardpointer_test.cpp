@@ -2,7 +2,8 @@
 // driver, and the pointer that the keys move and press.
 #include "platform/keyboardpointer.h"
 #include "settings/settings.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
+#include "tests/helpers/keyboardtabs.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -11,12 +12,6 @@
 using namespace zolt;
 
 namespace {
-std::string repeated(const std::string& line, int times) {
-    std::string lines;
-    for (int i = 0; i < times; ++i) lines += line + "\n";
-    return lines;
-}
-
 // "key Down;key Enter" as script lines.
 std::string lines(const std::string& commands) {
     std::string script;
@@ -25,8 +20,6 @@ std::string lines(const std::string& commands) {
     while (std::getline(each, command, ';')) script += command + "\n";
     return script;
 }
-
-std::string keyboardRun(const std::string& keys) { return "mouse off\narg /keyb\n" + keys; }
 
 int occurrences(const std::string& text, const std::string& line) {
     std::istringstream lines(text);
@@ -107,7 +100,9 @@ TEST(KeyboardPointer, ADigitKeyOnADigitRowChoosesThatDigit) {
         GameDirectory dir({test.game});
         EXPECT_EQ(dir.run(keyboardRun(lines(test.keys) + "key Esc\n")), 0) << test.keys;
         EXPECT_EQ(settings.skill, test.skill) << test.game << ": " << test.keys;
-        if (*test.episode != 0) EXPECT_EQ(settings.episode, test.episode) << test.keys;
+        if (*test.episode != 0) {
+            EXPECT_EQ(settings.episode, test.episode) << test.keys;
+        }
     }
 }
 
@@ -146,7 +141,7 @@ TEST(KeyboardPointer, SubScreensStopAtTheirLinesAndButtons) {
     // The savegame screen keeps the pointer to its table and Back: its first
     // stop is slot 0, Shift-Tab goes round to Back.
     GameDirectory saves({"DOOM2.EXE"});
-    std::string toLoadSavegame = lines("key Down;key Down;key Right");
+    std::string toLoadSavegame = tabsUntil({"DOOM2.EXE"}, "", 42, 15);
     saves.run(keyboardRun(toLoadSavegame + "key Backspace\nkey Tab\n"));
     EXPECT_EQ(pointerCell().column, 23);
     EXPECT_EQ(pointerCell().row, 11);

@@ -1,8 +1,9 @@
 // Start-up and the ways the program ends, driven as a user does.
 #include "platform/keyboardpointer.h"
 #include "platform/sim/machine.h"
+#include "settings/config.h"
 #include "settings/state.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -47,7 +48,7 @@ TEST(StartUp, QuittingWithEscFadesToTheClosingScreenAndWritesTheSettings) {
     EXPECT_EQ(events(dir.output()), expected);
 
     std::vector<std::string> cfg = lines(dir.read("ZOLT.CFG"), "\r\n");
-    ASSERT_EQ(cfg.size(), 55u);
+    ASSERT_EQ(cfg.size(), size_t(configLines));
     EXPECT_EQ(cfg[6], "Networking Device  = Modem");
     EXPECT_EQ(cfg[10], "Doom 2 / Hexen Map = 1");
     EXPECT_EQ(cfg[12], "Skill              = 3");
