@@ -47,15 +47,13 @@ TEST(AboutScreen, OnlyTheRightButtonAndEscLeaveItAndTheMainScreenIsBackExactly) 
     }
 }
 
-// Keyboard mode: the pointer from the middle down to "About Prog", Enter to
-// open it. There a left press (Enter, Space) does what a left click does,
+// Keyboard mode: the pointer to "About Prog", Enter to open it. There a left press (Enter, Space) does what a left click does,
 // nothing, and lets go; Backspace, the right button, and Esc leave it, and
 // it stays closed. Each run in a child of its own, which a hang would not
 // outlast.
 TEST(AboutScreen, InKeyboardModeTheLeftKeysDoNothingAndBackspaceAndEscLeave) {
-    std::string toAbout = "mouse off\narg /keyb\n";
-    for (int i = 0; i < 11; ++i) toAbout += "key Down\n";
-    toAbout += "key Enter\nwait 300\n";
+    // End: the last stop, ID Setup; two back, About Prog.
+    std::string toAbout = "mouse off\narg /keyb\nkey End\nkey Shift-Tab\nkey Shift-Tab\nkey Enter\nwait 300\n";
     const struct {
         const char* what;
         const char* keys;

@@ -4,17 +4,9 @@
 # it stays closed.
 mouse off
 arg /keyb
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
-key Down
+key End
+key Shift-Tab
+key Shift-Tab
 key Enter
 wait 300
 key Enter
