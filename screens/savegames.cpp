@@ -89,33 +89,37 @@ void markSlot(Slot& slot, const char* description) {
 // cannot be read, is too short to hold its level bytes or names a level too
 // long for its column is shown as unreadable and cannot be chosen: what it
 // holds is no savegame this screen can name.
-void readSlot(int number, const GameRow& game, Slot& slot) {
-    Text<20> name(game.saveName);
-    name.appendNumber(number);
-    name.append(game.saveExtension);
-    char asciz[21];
-    name.toAsciz(asciz);
-    int handle = -1;
-    int opened = fileOpenRead(asciz, handle);
-    if (opened == dosFileNotFound || opened == dosPathNotFound) return markSlot(slot, "<empty>");
+void readSlot(int number, int opened, int handle) {
+    Slot& slot = slotRecords[number];
+    if (opened == dosFileNotFound || opened == dosPathNotFound) return;
     if (opened != dosOk) return markSlot(slot, "<unreadable>");
     unsigned char bytes[headBytes] = {};
     unsigned got = 0;
     bool read = readHead(handle, bytes, headBytes, got);
-    fileClose(handle);
-    SavegameLevel level = game.savegameLevel;
+    SavegameLevel level = game().savegameLevel;
     if (!read || got < levelBytesEnd(level) || !takeLevel(slot, bytes, level))
         return markSlot(slot, "<unreadable>");
     takeDescription(slot, bytes, got);
     slot.usable = true;
 }
 
+// Every slot is empty until its file is read. The six files are opened
+// together, so that a host that matches names against a large directory does
+// so once for all of them.
 void buildSlots() {
+    for (Slot& slot : slotRecords) markSlot(slot, "<empty>");
     const GameRow& row = game();
+    if (row.game == Game::none) return;
+    char names[slots][21];
+    const char* named[slots];
     for (int number = 0; number < slots; ++number) {
-        if (row.game == Game::none) markSlot(slotRecords[number], "<empty>");
-        else readSlot(number, row, slotRecords[number]);
+        Text<20> name(row.saveName);
+        name.appendNumber(number);
+        name.append(row.saveExtension);
+        name.toAsciz(names[number]);
+        named[number] = names[number];
     }
+    fileOpenEachRead(named, slots, readSlot);
 }
 
 void writeDescription(int number) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace zolt;
 
@@ -20,6 +22,36 @@ TEST(DosNames, AreMatchedWhateverTheirCase) {
     EXPECT_EQ(hostPath("wads\\new.wad"), "Wads/new.wad") << "a new name keeps its spelling";
     EXPECT_EQ(hostPath("C:\\"), "/");
     EXPECT_EQ(hostPath("C:\\TMP"), "/tmp");
+}
+
+// Names asked for together, as the savegame screen asks for its six, come
+// out as each would alone, in whichever directories they lie.
+TEST(DosNames, NamesMatchedTogetherAreMatchedAsEachAlone) {
+    GameDirectory dir;
+    fs::create_directory(dir.path() / "hexndata");
+    dir.write("hexndata/Hex0.hxs", "");
+    dir.write("hexndata/HEX2.HXS", "");
+    dir.write("doom.wad", "");
+    dir.write("Doom.wad", "");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"HEXNDATA\\HEX0.HXS", "hexndata/Hex0.hxs"},
+        {"HEXNDATA\\HEX1.HXS", "hexndata/HEX1.HXS"},
+        {"hexndata\\hex2.hxs", "hexndata/HEX2.HXS"},
+        {"DOOM.WAD", "Doom.wad"},
+        {"HEXNDATA\\HEX0.HXS", "hexndata/Hex0.hxs"},
+        {"C:\\TMP", "/tmp"},
+        {"C:", "/"},
+        {"HEXNDATA\\", "hexndata/"},
+        {"", "."},
+        {"NEW.WAD", "NEW.WAD"},
+    };
+    std::vector<std::string> names, expected;
+    for (const auto& [name, path] : cases) {
+        names.push_back(name);
+        expected.push_back(path);
+        EXPECT_EQ(hostPath(name), path) << name;
+    }
+    EXPECT_EQ(hostPaths(names), expected);
 }
 
 TEST(DosNames, AnExactMatchWinsAndOtherwiseTheChoiceIsFixed) {

@@ -31,6 +31,16 @@ int fileOpenRead(const char* name, int& handle) {
     return dosAccessDenied;
 }
 
+// DOS matches names whatever their case itself.
+void fileOpenEachRead(const char* const* names, int count, OpenedFile opened) {
+    for (int index = 0; index < count; ++index) {
+        int handle = -1;
+        int result = fileOpenRead(names[index], handle);
+        opened(index, result, handle);
+        if (result == dosOk) fileClose(handle);
+    }
+}
+
 // 5Bh creates a new normal file (CX = 0) and fails where one exists.
 int fileCreate(const char* name, int& handle) {
     fileDelete(name);

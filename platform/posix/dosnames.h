@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zolt {
 
@@ -10,6 +11,9 @@ namespace zolt {
 
 // The host path for a DOS name; components not found keep their spelling.
 std::string hostPath(const std::string& dosName);
+// The host paths for several DOS names, as hostPath gives them: the names of
+// one directory are matched against it in one pass.
+std::vector<std::string> hostPaths(const std::vector<std::string>& dosNames);
 // Host text (UTF-8) in code page 437; characters that code page 437 lacks
 // become "?". And back.
 std::string cp437FromUtf8(const std::string& host);

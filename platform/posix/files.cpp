@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zolt {
 
@@ -128,11 +129,9 @@ std::string copyBeside(const std::string& source, const std::string& target) {
     errno = saved;
     return "";
 }
-}  // namespace
 
 // Without O_NONBLOCK a FIFO would block the open until a writer comes.
-int fileOpenRead(const char* name, int& handle) {
-    std::string path = hostPath(name);
+int openRegularFile(const std::string& path, int& handle) {
     handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (handle < 0) return lastError(path);
     struct stat info;
@@ -143,6 +142,19 @@ int fileOpenRead(const char* name, int& handle) {
         return dosAccessDenied;
     }
     return dosOk;
+}
+}  // namespace
+
+int fileOpenRead(const char* name, int& handle) { return openRegularFile(hostPath(name), handle); }
+
+void fileOpenEachRead(const char* const* names, int count, OpenedFile opened) {
+    std::vector<std::string> paths = hostPaths(std::vector<std::string>(names, names + count));
+    for (int index = 0; index < count; ++index) {
+        int handle = -1;
+        int result = openRegularFile(paths[index], handle);
+        opened(index, result, handle);
+        if (result == dosOk) fileClose(handle);
+    }
 }
 
 int fileCreate(const char* name, int& handle) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <ctime>
 #include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 namespace zolt {
@@ -76,11 +75,21 @@ Kept& roomFor() {
     return *room;
 }
 
+char foldedCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string foldedName(const std::string& name) {
     std::string folded = name;
-    for (char& c : folded)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : folded) c = foldedCase(c);
     return folded;
+}
+
+// Whether `name` is `folded` (in lower case) but for the case of its ASCII
+// letters; most names differ in their length or first byte.
+bool sameButCase(const std::string& name, const std::string& folded) {
+    if (name.size() != folded.size()) return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (foldedCase(name[i]) != folded[i]) return false;
+    return true;
 }
 
 bool settledAt(const Stamp& stamp, long long now) {
@@ -98,14 +107,16 @@ const std::vector<ListedEntry>& Listing::ordered() const {
     return entries_;
 }
 
-const std::string* Listing::caseMatch(const std::string& name) const {
+std::vector<const std::string*> Listing::caseMatches(const std::vector<std::string>& names) const {
+    std::vector<const std::string*> found(names.size(), nullptr);
     if (++lookups_ <= scannedLookups) {
-        const std::string* first = nullptr;
+        std::vector<std::string> folded;
+        for (const std::string& name : names) folded.push_back(foldedName(name));
         for (const ListedEntry& entry : entries_)
-            if (entry.name.size() == name.size() && strcasecmp(entry.name.c_str(), name.c_str()) == 0 &&
-                (first == nullptr || entry.name < *first))
-                first = &entry.name;
-        return first;
+            for (size_t i = 0; i < names.size(); ++i)
+                if (sameButCase(entry.name, folded[i]) && (found[i] == nullptr || entry.name < *found[i]))
+                    found[i] = &entry.name;
+        return found;
     }
     if (folded_.empty()) {
         for (const ListedEntry& entry : entries_) {
@@ -113,8 +124,11 @@ const std::string* Listing::caseMatch(const std::string& name) const {
             if (!added && entry.name < *at->second) at->second = &entry.name;
         }
     }
-    auto found = folded_.find(foldedName(name));
-    return found == folded_.end() ? nullptr : found->second;
+    for (size_t i = 0; i < names.size(); ++i) {
+        auto match = folded_.find(foldedName(names[i]));
+        if (match != folded_.end()) found[i] = match->second;
+    }
+    return found;
 }
 
 std::shared_ptr<const Listing> directoryListing(const std::string& directory) {

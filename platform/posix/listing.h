@@ -34,10 +34,11 @@ public:
     // names has no need of it), or the order the listing was made in.
     const std::vector<ListedEntry>& ordered() const;
 
-    // The first name in byte order that equals `name` but for the case of
-    // its ASCII letters, as strcasecmp compares; null when there is none. A
-    // few lookups scan the names; from the next on an index answers them.
-    const std::string* caseMatch(const std::string& name) const;
+    // For each of `names`, the first name in byte order that equals it but
+    // for the case of its ASCII letters, as strcasecmp compares; null where
+    // there is none. A few lookups scan the names, each once for all the
+    // names it is given; from the next on an index answers them.
+    std::vector<const std::string*> caseMatches(const std::vector<std::string>& names) const;
 
 private:
     mutable std::vector<ListedEntry> entries_;
