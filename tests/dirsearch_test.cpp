@@ -7,9 +7,11 @@
 #include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +86,24 @@ TEST(DirectorySearch, ASearchSeesWhatChangedSinceTheLast) {
     dir.write("Late.wad", "");
     ASSERT_EQ(fileOpenRead("LATE.WAD", handle), 0);
     fileClose(handle);
+}
+
+// Entries come in byte order of their host names, "." and ".." first,
+// whether they differ early, late (past their eighth byte) or in length.
+TEST(DirectorySearch, ReportsInByteOrderOfTheNames) {
+    GameDirectory dir;
+    std::vector<std::string> names = {"b.wad",     "ABCDEFGH.WAD", "ABCDEFGH",  "ABCDEFGHA",
+                                      "ABCDEFGG.Z", "a",            "AB",        "m\xC3\xBCll.wad",
+                                      "mz.wad",    "Zed",          "~tilde",    "_under"};
+    for (const std::string& name : names) dir.write(name, "");
+    std::vector<std::string> expected = {".", ".."};
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) expected.push_back(cp437FromUtf8(name));
+    std::vector<std::string> reported;
+    DirectoryEntry entry;
+    for (int result = findFirstEntry(everyAttribute, entry); result == 0; result = findNextEntry(entry))
+        reported.emplace_back(entry.name.data(), entry.name.length());
+    EXPECT_EQ(reported, expected);
 }
 
 // The way back up stays open from a directory that cannot be read, or that

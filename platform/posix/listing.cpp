@@ -1,6 +1,7 @@
 #include "platform/posix/listing.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <dirent.h>
 #include <sys/stat.h>
@@ -95,12 +96,41 @@ bool sameButCase(const std::string& name, const std::string& folded) {
 bool settledAt(const Stamp& stamp, long long now) {
     return now - std::max(stamp.modified, stamp.changed) >= unsureNanoseconds;
 }
+
+// A name's first eight bytes as a number that orders as they do: most names
+// of a large directory differ in them, so that a sort compares numbers
+// rather than texts (a name holds no zero byte, so a short one still comes
+// before the longer ones it begins).
+std::uint64_t orderKey(const std::string& name) {
+    std::uint64_t key = 0;
+    for (size_t i = 0; i < 8; ++i)
+        key = key << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0);
+    return key;
+}
+
+// The entries in byte order of their names. The sort moves keys and places
+// and each entry only once: moving the entries themselves at every step
+// cost as much as reading the directory.
+void sortByName(std::vector<ListedEntry>& entries) {
+    struct Place {
+        std::uint64_t key;
+        size_t at;
+    };
+    std::vector<Place> places(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) places[i] = {orderKey(entries[i].name), i};
+    std::sort(places.begin(), places.end(), [&entries](const Place& a, const Place& b) {
+        return a.key != b.key ? a.key < b.key : entries[a.at].name < entries[b.at].name;
+    });
+    std::vector<ListedEntry> sorted;
+    sorted.reserve(entries.size());
+    for (const Place& place : places) sorted.push_back(std::move(entries[place.at]));
+    entries = std::move(sorted);
+}
 }  // namespace
 
 const std::vector<ListedEntry>& Listing::ordered() const {
     if (!sorted_) {
-        std::sort(entries_.begin(), entries_.end(),
-                  [](const ListedEntry& a, const ListedEntry& b) { return a.name < b.name; });
+        sortByName(entries_);
         sorted_ = true;
         folded_.clear();  // its names moved
     }
