@@ -66,8 +66,8 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
          "run /usr/games/chocolate-heretic -iwad @D/wads/heretic.wad -savedir @D @ZOLTCMD.TMP"},
         {"each directory of DOOMWADPATH; HEXEN saves in HEXNDATA",
          {"b/hexen.wad", "root/usr/local/share/games/doom/doom.wad"},
-         {"root/usr/games/crispy-hexen"}, {"DOOMWADPATH=@D/a:@D/b"}, "HEXEN.EXE", nullptr,
-         "run /usr/games/crispy-hexen -iwad @D/b/hexen.wad -savedir @D/HEXNDATA @ZOLTCMD.TMP"},
+         {"root/usr/games/chocolate-hexen"}, {"DOOMWADPATH=@D/a:@D/b"}, "HEXEN.EXE", nullptr,
+         "run /usr/games/chocolate-hexen -iwad @D/b/hexen.wad -savedir @D/HEXNDATA @ZOLTCMD.TMP"},
         {"the system's directories in their order",
          {"root/usr/share/doom/doom2.wad", "root/usr/local/share/games/doom/tnt.wad"},
          {"root/usr/games/chocolate-doom"}, {}, "DOOM2.EXE", nullptr,
@@ -79,13 +79,14 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
          "run /usr/games/chocolate-doom -iwad @D/my/PLUTONIA.WAD -savedir @D @ZOLTCMD.TMP"},
         {"the engines' order, not the directories'", {"doom2.wad"},
          {"bin/prboom-plus", "root/usr/games/crispy-doom"}, {"PATH=@D/bin"}, "DOOM2.EXE",
-         nullptr, "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D @ZOLTCMD.TMP"},
+         nullptr,
+         "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D -WARP 1 -SKILL 3 -COOPERATIVE"},
         {"an engine that saves with -save", {"doom2.wad"}, {"bin/prboom-plus"}, {"PATH=@D/bin"},
          "DOOM2.EXE", nullptr, "run @D/bin/prboom-plus -iwad @D/doom2.wad -save @D @ZOLTCMD.TMP"},
         {"ZOLT_ENGINE chooses by hand", {"doom2.wad"},
          {"root/usr/games/chocolate-doom", "root/usr/games/crispy-doom"},
          {"ZOLT_ENGINE=crispy-doom"}, "DOOM2.EXE", nullptr,
-         "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D @ZOLTCMD.TMP"},
+         "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D -WARP 1 -SKILL 3 -COOPERATIVE"},
         {"a DOS game comes before every IWAD", {"doom2.wad", "DOOM.EXE"},
          {"root/usr/games/chocolate-doom"}, {}, "DOOM.EXE", "Startfile ................ DOOM.EXE",
          nullptr},
@@ -187,7 +188,7 @@ TEST(HostGame, WhatTheEngineCannotPlayIsNamedOnTheScreen) {
     } cases[] = {
         {"Serial", "chocolate-doom", "0", 5, 22,
          "SERSETUP.EXE not found - the engine has no serial or modem game! - Press <ENTER>"},
-        {"IPX Network", "woof", "0", 5, 22,
+        {"IPX Network", "dsda-doom", "0", 5, 22,
          "IPXSETUP.EXE not found - the engine has no LAN game! - Press <ENTER> to return t"},
         {"Modem", "chocolate-doom", "1", 5, 24,
          "DOOM2.EXE - /usr/games/chocolate-doom: exit code 1 - Press <ENTER> to return to"},
@@ -202,6 +203,55 @@ TEST(HostGame, WhatTheEngineCannotPlayIsNamedOnTheScreen) {
                              std::to_string(c.column) + " " + std::to_string(c.row) + "\n";
         EXPECT_EQ(dir.run(script), 124);
         EXPECT_EQ(row(video, 1), c.message);
+    }
+}
+
+// Each engine is given the response file's parameters where it reads them:
+// the chocolate engines after their own arguments, woof before them (it drops
+// what comes before the file), crispy-doom and dsda-doom on the command line
+// without what stops or crashes them, dsda-doom's recording with the IWAD's
+// compatibility level.
+TEST(HostGame, EachEngineGetsTheParametersInTheFormItReads) {
+    struct Case {
+        const char* engine;
+        const char* iwad;
+        const char* run;  // @D: the game directory
+    } cases[] = {
+        {"chocolate-doom", "freedoom2.wad",
+         "run /usr/games/chocolate-doom -iwad @D/freedoom2.wad -savedir @D @ZOLTCMD.TMP"},
+        {"woof", "freedoom2.wad", "run /usr/games/woof @ZOLTCMD.TMP -iwad @D/freedoom2.wad -save @D"},
+        {"crispy-doom", "freedoom1.wad",
+         "run /usr/games/crispy-doom -iwad @D/freedoom1.wad -savedir @D -WARP 2 3 -SKILL 4 "
+         "-COOPERATIVE -LOADGAME 2 -FAST -RECORD Demo1 -file @D/my.wad"},
+        {"dsda-doom", "freedoom1.wad",
+         "run /usr/games/dsda-doom -iwad @D/freedoom1.wad -data @D -WARP 2 3 -SKILL 4 -FAST "
+         "-RECORD Demo1 -file @D/my.wad -complevel 3"},
+        {"dsda-doom", "freedoom2.wad",
+         "run /usr/games/dsda-doom -iwad @D/freedoom2.wad -data @D -WARP 1 -SKILL 4 -FAST "
+         "-RECORD Demo1 -file @D/my.wad -complevel 2"},
+        {"dsda-hexen", "hexen.wad",
+         "run /usr/games/dsda-hexen -iwad @D/hexen.wad -data @D -WARP 1 -SKILL 4 -CLASS 0 -FAST "
+         "-RECORD Demo1 -file @D/my.wad"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.engine) + " " + c.iwad);
+        GameDirectory dir({c.iwad});
+        std::string path = dir.path().string();
+        file(dir.path() / "root/usr/games" / c.engine, true);
+        dir.write("ZOLT.CFG", configFile({{"episode", "2"},
+                                          {"mission", "3"},
+                                          {"skill", "4"},
+                                          {"fast", "-FAST"},
+                                          {"loadGame", "-LOADGAME"},
+                                          {"savegameNumber", "2"},
+                                          {"recordFlag", "\xFB" "Demo1"},
+                                          {"maxDemoFlag", "\xFB" "0"},
+                                          {"paramsEnabled", "YES"},
+                                          {"param1", "\xFB" "-file " + path + "/my.wad"}}));
+        dir.run("system " + path + "/root\nenv COMSPEC=COMMAND.COM\nclick left 5 24\nkey Esc\n");
+        std::string run = c.run;
+        for (size_t at; (at = run.find("@D")) != std::string::npos;) run.replace(at, 2, path);
+        EXPECT_EQ(firstRun(dir.output()), run);
     }
 }
 

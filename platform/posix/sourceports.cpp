@@ -8,20 +8,26 @@
 namespace zolt {
 
 namespace {
-// What the engines' manual pages name: the chocolate and crispy engines save
-// with -savedir and play the UDP LAN game (-autojoin, -privateserver); the
-// others save with -save and play over a game server of their own, which
-// ZOLT does not start.
+// What the engines' manual pages name and runs of them show. The chocolate
+// and crispy engines save with -savedir; crispy-doom crashes on "-MAXDEMO 0"
+// and keeps no demo limit anyway. dsda-doom reads no response file, stops at
+// an option it does not know (-COOPERATIVE, its default, and -LOADGAME: it
+// loads a save only from its menu), records only at a compatibility level,
+// and saves under the directory of -data. woof expands a response file in place
+// but drops whatever stands before it. The chocolate and crispy engines and
+// woof play the UDP LAN game (-autojoin, -privateserver).
 constexpr Engine engines[] = {
-    {"chocolate-doom", "-savedir", true, "chocolate-doom-setup"},
-    {"crispy-doom", "-savedir", true, "crispy-doom-setup"},
-    {"prboom-plus", "-save", false, nullptr},
-    {"dsda-doom", "-save", false, nullptr},
-    {"woof", "-save", false, nullptr},
-    {"chocolate-heretic", "-savedir", true, "chocolate-heretic-setup"},
-    {"crispy-heretic", "-savedir", true, "crispy-heretic-setup"},
-    {"chocolate-hexen", "-savedir", true, "chocolate-hexen-setup"},
-    {"crispy-hexen", "-savedir", true, "crispy-hexen-setup"},
+    {"chocolate-doom", ResponseForm::fileLast, "-savedir", SaveNames::dos, true, "chocolate-doom-setup", nullptr, {}, false},
+    {"crispy-doom", ResponseForm::commandLine, "-savedir", SaveNames::dos, true, "crispy-setup", "doom", {"-MAXDEMO"}, false},
+    {"prboom-plus", ResponseForm::fileLast, "-save", SaveNames::dos, false, nullptr, nullptr, {}, false},
+    {"dsda-doom", ResponseForm::commandLine, "-data", SaveNames::dsda, false, nullptr, nullptr, {"-MAXDEMO", "-LOADGAME", "-COOPERATIVE"}, true},
+    {"woof", ResponseForm::fileFirst, "-save", SaveNames::woof, true, "woof-setup", nullptr, {}, false},
+    {"chocolate-heretic", ResponseForm::fileLast, "-savedir", SaveNames::dos, true, "chocolate-heretic-setup", nullptr, {}, false},
+    {"crispy-heretic", ResponseForm::commandLine, "-savedir", SaveNames::dos, true, "crispy-setup", "heretic", {"-MAXDEMO"}, false},
+    {"dsda-heretic", ResponseForm::commandLine, "-data", SaveNames::dsda, false, nullptr, nullptr, {"-MAXDEMO", "-LOADGAME", "-COOPERATIVE"}, false},
+    {"chocolate-hexen", ResponseForm::fileLast, "-savedir", SaveNames::dos, true, "chocolate-hexen-setup", nullptr, {}, false},
+    {"crispy-hexen", ResponseForm::commandLine, "-savedir", SaveNames::dos, true, "crispy-setup", "hexen", {"-MAXDEMO"}, false},
+    {"dsda-hexen", ResponseForm::commandLine, "-data", SaveNames::dsda, false, nullptr, nullptr, {"-MAXDEMO", "-LOADGAME", "-COOPERATIVE"}, false},
 };
 
 // In the order of the DOS probe, so that a directory holding IWADs of two
@@ -31,8 +37,22 @@ constexpr PortGameFacts games[] = {
      {"chocolate-doom", "crispy-doom", "prboom-plus", "dsda-doom", "woof"}, ""},
     {"DOOM2.EXE", {"doom2.wad", "plutonia.wad", "tnt.wad", "freedoom2.wad", "freedm.wad"},
      {"chocolate-doom", "crispy-doom", "prboom-plus", "dsda-doom", "woof"}, ""},
-    {"HEXEN.EXE", {"hexen.wad"}, {"chocolate-hexen", "crispy-hexen"}, "HEXNDATA"},
-    {"HERETIC.EXE", {"heretic.wad", "heretic1.wad"}, {"chocolate-heretic", "crispy-heretic"}, ""},
+    {"HEXEN.EXE", {"hexen.wad"}, {"chocolate-hexen", "crispy-hexen", "dsda-hexen"}, "HEXNDATA"},
+    {"HERETIC.EXE", {"heretic.wad", "heretic1.wad"},
+     {"chocolate-heretic", "crispy-heretic", "dsda-heretic"}, ""},
+};
+
+struct Complevel {
+    const char* iwad;
+    const char* level;
+};
+
+// The compatibility level of the executable each IWAD was made for: 2 the
+// DOOM 2 of version 1.9, 3 the Ultimate DOOM, 4 Final DOOM.
+constexpr Complevel complevels[] = {
+    {"doom.wad", "3"},     {"doom1.wad", "3"},   {"freedoom1.wad", "3"},
+    {"doom2.wad", "2"},    {"freedoom2.wad", "2"}, {"freedm.wad", "2"},
+    {"plutonia.wad", "4"}, {"tnt.wad", "4"},
 };
 
 constexpr const char* systemWadDirectories[] = {
@@ -183,6 +203,8 @@ bool findPortGame(const PortPlaces& places, PortGame& game) {
             if ((found = iwadIn(directory, game))) break;
         if (!found) return false;
     }
+    for (const Complevel& level : complevels)
+        if (strcasecmp(level.iwad, baseName(game.iwad).c_str()) == 0) game.complevel = level.level;
     chooseEngine(places, game);
     return true;
 }

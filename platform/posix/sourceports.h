@@ -9,12 +9,31 @@
 
 namespace zolt {
 
-// What one engine takes beside "-iwad PATH" and a response file.
+// Where an engine takes the response file's parameters.
+enum class ResponseForm : unsigned char {
+    fileLast,     // "@FILE" after its own arguments, as the DOS games
+    fileFirst,    // "@FILE" before them: it drops the arguments before the file
+    commandLine,  // reads no response file, or not safely: the parameters as arguments
+};
+
+// How an engine names and lays out its savegames.
+enum class SaveNames : unsigned char {
+    dos,       // the DOS game's names and bytes
+    woof,      // woofsavN.dsg; episode and map at bytes 43 and 44
+    dsda,      // dsda_doom_data/IWAD/dsda-doom-savegameN.dsg; the level after the WAD list
+};
+
+// What one engine takes beside "-iwad PATH" and the response file.
 struct Engine {
     const char* name;
-    const char* saveFlag;  // the flag that names the save directory
-    bool udpNetgame;       // joins and hosts a LAN game with -autojoin, -privateserver
-    const char* setup;     // its setup program; null where it has none
+    ResponseForm form;
+    const char* saveFlag;      // the flag that names the save directory
+    SaveNames saves;
+    bool udpNetgame;           // joins and hosts a LAN game with -autojoin, -privateserver
+    const char* setup;         // its setup program; null where it has none
+    const char* setupGame;     // what that program's -game names; null: none needed
+    const char* refused[3];    // the parameters that stop or crash it, left out
+    bool recordsWithComplevel; // records a demo only when told a compatibility level
 };
 
 // One game: the DOS executable it stands for, its IWADs, its engines in the
@@ -22,7 +41,7 @@ struct Engine {
 struct PortGameFacts {
     const char* exe;
     const char* iwads[6];
-    const char* engines[6];
+    const char* engines[8];
     const char* saveFolder;  // under the game directory; "" for the directory itself
 };
 
@@ -40,6 +59,7 @@ struct PortPlaces {
 struct PortGame {
     const PortGameFacts* facts = nullptr;
     std::string iwad;         // host path of the IWAD
+    const char* complevel = nullptr;  // the IWAD's compatibility level; null where none fits
     std::string engine;       // the engine's path; empty when none is installed
     const Engine* engineFacts = nullptr;  // null for one named by ZOLT_ENGINE that is not in the list
     std::string setup;        // the engine's setup program's path; empty when it has none

@@ -3,9 +3,87 @@
 #include "platform/hostgame.h"
 #include "platform/programs.h"
 
+#include <cstdio>
 #include <strings.h>
 
 namespace zolt {
+
+namespace {
+bool sameWord(const std::string& word, const char* parameter) {
+    return strcasecmp(word.c_str(), parameter) == 0;
+}
+
+// The words of the response file, split at blanks and line ends as the
+// engines split one.
+std::vector<std::string> responseWords(const std::string& path) {
+    std::vector<std::string> words;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) return words;
+    std::string word;
+    for (int c; (c = fgetc(file)) != EOF;) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            if (!word.empty()) words.push_back(word);
+            word.clear();
+        } else {
+            word += static_cast<char>(c);
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    fclose(file);
+    return words;
+}
+
+struct Parameter {
+    const char* name;
+    int values;  // the words that belong to it
+};
+
+// The parameters an engine may refuse, with their values.
+constexpr Parameter refusable[] = {{"-MAXDEMO", 1}, {"-LOADGAME", 1}, {"-COOPERATIVE", 0}};
+
+// How many words from `at` a parameter the engine refuses takes up, its
+// values with it (an empty value leaves the next parameter alone); 0 for
+// one it takes.
+size_t refusedWords(const Engine& engine, const std::vector<std::string>& words, size_t at) {
+    for (const char* refused : engine.refused) {
+        if (refused == nullptr || !sameWord(words[at], refused)) continue;
+        size_t end = at + 1;
+        for (const Parameter& parameter : refusable)
+            if (sameWord(words[at], parameter.name))
+                for (int n = 0; n < parameter.values && end < words.size() && words[end][0] != '-'; ++n)
+                    ++end;
+        return end - at;
+    }
+    return 0;
+}
+
+// The response file's parameters as the engine is given them on its command
+// line: those it refuses left out, a compatibility level added to a
+// recording where it records only with one.
+std::vector<std::string> commandLineParameters(const PortGame& game, const std::string& path) {
+    const Engine& facts = *game.engineFacts;
+    std::vector<std::string> words = responseWords(path);
+    std::vector<std::string> parameters;
+    bool records = false;
+    for (size_t i = 0; i < words.size();) {
+        if (size_t skipped = refusedWords(facts, words, i)) {
+            i += skipped;
+            continue;
+        }
+        records = records || sameWord(words[i], "-RECORD");
+        parameters.push_back(words[i++]);
+    }
+    if (records && facts.recordsWithComplevel && game.complevel != nullptr)
+        parameters.insert(parameters.end(), {"-complevel", game.complevel});
+    return parameters;
+}
+
+std::string saveDirectory(const PortGame& game, const std::string& gameDirectory) {
+    const char* folder = game.facts->saveFolder;
+    if (game.engineFacts->saves != SaveNames::dos || *folder == '\0') return gameDirectory;
+    return gameDirectory + "/" + folder;
+}
+}  // namespace
 
 bool engineCommand(const PortGame& game, PortStart start, const std::string& gameDirectory,
                    const std::string& responseTail, std::string& program,
@@ -14,20 +92,27 @@ bool engineCommand(const PortGame& game, PortStart start, const std::string& gam
     arguments.clear();
     if (start == PortStart::setup) {
         program = game.setup;
+        if (facts != nullptr && facts->setupGame != nullptr) arguments = {"-game", facts->setupGame};
         return !program.empty();
     }
     if ((start == PortStart::join || start == PortStart::host) && (facts == nullptr || !facts->udpNetgame))
         return false;
     program = game.engine;
-    arguments = {"-iwad", game.iwad};
-    if (facts != nullptr) {
-        std::string saves = gameDirectory;
-        if (*game.facts->saveFolder != '\0') saves += std::string("/") + game.facts->saveFolder;
-        arguments.insert(arguments.end(), {facts->saveFlag, saves});
-    }
+    ResponseForm form = facts != nullptr ? facts->form : ResponseForm::fileLast;
+    bool file = !responseTail.empty() && responseTail[0] == '@';
+    if (file && form == ResponseForm::fileFirst) arguments.push_back(responseTail);
+    arguments.insert(arguments.end(), {"-iwad", game.iwad});
+    if (facts != nullptr)
+        arguments.insert(arguments.end(), {facts->saveFlag, saveDirectory(game, gameDirectory)});
     if (start == PortStart::join) arguments.push_back("-autojoin");
     if (start == PortStart::host) arguments.push_back("-privateserver");
-    if (!responseTail.empty()) arguments.push_back(responseTail);
+    if (file && form == ResponseForm::commandLine) {
+        std::vector<std::string> parameters =
+            commandLineParameters(game, gameDirectory + "/" + responseTail.substr(1));
+        arguments.insert(arguments.end(), parameters.begin(), parameters.end());
+    } else if (!responseTail.empty() && form != ResponseForm::fileFirst) {
+        arguments.push_back(responseTail);
+    }
     return true;
 }
 
