@@ -1,5 +1,4 @@
 #include "launch/responsefile.h"
-#include "platform/hostgame.h"
 #include "platform/files.h"
 #include "settings/games.h"
 #include "settings/miscoptions.h"
@@ -9,21 +8,34 @@
 
 namespace zolt {
 
-constinit Text<255> pwadLine;
 constinit Text<255> paramLine;
 constinit Text<17> dialString;
 
 namespace {
-void pwadPaths(Text<255>& paths) {
+constexpr int responseLineLimit = 255;
+
+// "-FILE " and the paths, each followed by a blank but slot 10's. The
+// games' readers split the file on blanks and line ends alike, so where
+// the names do not fit in one line the rest go on the lines after it, each
+// at most 255 characters and cut only between two names.
+void pwadLines(TextFile& file) {
+    Text<responseLineLimit> line("-FILE ");
     constexpr int lastSlot = pwadSlots - 1;
-    for (int slot = 0; slot < lastSlot; ++slot) {
+    for (int slot = 0; slot < pwadSlots; ++slot) {
         if (settings.pwadName[slot].isEmpty()) continue;
-        appendPwadArgument(paths, settings.pwadDir[slot], settings.pwadName[slot]);
-        paths.append(' ');
+        Text<responseLineLimit> argument;
+        appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
+        int length = argument.length() + (slot != lastSlot ? 1 : 0);
+        if (line.length() + length > responseLineLimit && !line.isEmpty()) {
+            writeText(file, line);
+            endLine(file);
+            line.clear();
+        }
+        line.append(argument);
+        if (slot != lastSlot) line.append(' ');
     }
-    // The last slot has no blank after it.
-    if (!settings.pwadName[lastSlot].isEmpty())
-        appendPwadArgument(paths, settings.pwadDir[lastSlot], settings.pwadName[lastSlot]);
+    writeText(file, line);
+    endLine(file);
 }
 
 // A blank stands before every enabled text but the first parameter's.
@@ -34,6 +46,13 @@ void enabledParameters() {
         paramLine.append(' ');
         paramLine.append(settings.paramText[n]);
     }
+}
+
+// Empty or nothing but zeros.
+bool isZero(const TextBase& number) {
+    for (int i = 0; i < number.length(); ++i)
+        if (number[i] != '0') return false;
+    return true;
 }
 
 bool onDevice(const char* device) { return settings.networkDevice == device; }
@@ -80,9 +99,11 @@ void switchLines(TextFile& file) {
 
 void networkLines(TextFile& file) {
     if (onDevice("IPX Network")) {
-        line(file, "-NODES ", settings.players);
-        // An engine takes port 0 as the port itself: there 0 is its default.
-        if (!(hostGamePlays && settings.ipxPort == "0")) line(file, "-PORT ", settings.ipxPort);
+        // The driver reads an empty number as no players at all.
+        line(file, "-NODES ", settings.players.isEmpty() ? Text<1>("2") : settings.players);
+        // The driver and the engines take "-PORT 0" as the port itself, not as
+        // their usual one, which they use when the line is left out.
+        if (!isZero(settings.ipxPort)) line(file, "-PORT ", settings.ipxPort);
     }
     if (onDevice("Modem") || onDevice("Serial")) line(file, "-COM", settings.comPort);
     if (onDevice("Modem")) {
@@ -95,15 +116,7 @@ void networkLines(TextFile& file) {
 }  // namespace
 
 void buildExtraLines() {
-    pwadLine.clear();
     paramLine.clear();
-    if (settings.pwadsEnabled == "YES") {
-        Text<255> paths;
-        pwadPaths(paths);
-        pwadLine = "-FILE ";
-        pwadLine.append(paths);
-        endOnWholeCharacter(pwadLine);
-    }
     if (settings.paramsEnabled == "YES") enabledParameters();
 }
 
@@ -120,7 +133,7 @@ int writeResponseFile(TextFile& file, StartKind start) {
     switchLines(file);
     if (start == StartKind::network) networkLines(file);
     if (!paramLine.isEmpty()) line(file, paramLine);
-    if (!pwadLine.isEmpty()) line(file, pwadLine);
+    if (settings.pwadsEnabled == "YES") pwadLines(file);
     return closeText(file);
 }
 

@@ -29,14 +29,18 @@ int fileRead(int handle, void* buffer, unsigned count, unsigned& got);
 int fileWrite(int handle, const void* buffer, unsigned count);
 int fileClose(int handle);
 int fileDelete(const char* name);
-// Puts `from` in the place of `to`, replacing it at once and for good: the
-// file that `to` names as a symbolic link is replaced, and it keeps the mode
-// of the file it replaces.
+// Puts `from` in the place of `to`, replacing it at once and for good. A
+// symbolic link is followed only to a file in the current directory (or
+// below it) and only where the user running the program made it: that file
+// is replaced and keeps its mode. Any other link is replaced itself, so that
+// no file elsewhere is written through it. A file that may not be written
+// (read-only) stays as it is: access denied.
 int fileReplace(const char* from, const char* to);
 
 // The name a program started from here opens the file by, for the names a
 // response file hands on: on DOS the name itself; where the host's names are
-// UTF-8, the UTF-8 form of its code page 437 characters.
+// UTF-8, the UTF-8 form of its code page 437 characters. hostName may be
+// name itself.
 void hostFileName(const TextBase& name, TextBase& hostName);
 // A text of host names cut at its capacity may end in a part of a character
 // (of UTF-8, on such a host): that part goes. On DOS every byte is one.

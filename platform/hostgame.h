@@ -21,8 +21,8 @@ bool findHostGame(HostGame& game);
 // directories): what is typed for the game is then taken as typed.
 bool hostNamesAreUnix();
 
-// Set once the start-up plays such a game: the response file then leaves out
-// what the engine would take wrongly.
+// Set once the start-up plays such a game: the engine then stands in for
+// the programs that are not there, and its IWAD names the levels.
 extern bool hostGamePlays;
 
 }  // namespace zolt

@@ -140,14 +140,40 @@ void readValue(TextFile& file, const DataLine& line) {
     }
 }
 
-void readLines(TextFile& file) {
-    for (int i = 0; i < bannerLines; ++i) skipLine(file);
+bool isBlank(const TextBase& text) {
+    for (int i = 0; i < text.length(); ++i)
+        if (text[i] != ' ') return false;
+    return true;
+}
+
+bool isDataLabel(const TextBase& label) {
+    for (const DataLine& line : dataLines)
+        if (label == line.label) return true;
+    return false;
+}
+
+// Answers whether the file reads as a settings file: one of its data lines
+// carries a label of one (wherever it stands, so that a file without its
+// banner still counts), or it holds nothing but blanks where banner and
+// labels stand. Anything else is some other file under the name, or where a
+// link leads, and must not be written over.
+bool readLines(TextFile& file) {
+    bool holdsText = false, holdsLabel = false;
+    for (int i = 0; i < bannerLines; ++i) {
+        Text<80> banner;
+        readText(file, banner, banner.capacity());
+        holdsText = holdsText || !isBlank(banner);
+        skipLine(file);
+    }
     for (const DataLine& line : dataLines) {
         Text<labelWidth> label;
         readText(file, label, labelWidth);
+        holdsText = holdsText || !isBlank(label);
+        holdsLabel = holdsLabel || isDataLabel(label);
         readValue(file, line);
         skipLine(file);
     }
+    return holdsLabel || !holdsText;
 }
 
 enum class Found { file, missing, unreadable };
@@ -248,9 +274,9 @@ void readSettings() {
                   : opened == dosFileNotFound ? Found::missing
                                               : Found::unreadable;
     if (opened == dosOk) {
-        readLines(file);
+        bool settingsFile = readLines(file);
         // A read that failed half-way leaves no half-read record behind.
-        if (closeText(file) != dosOk) found = Found::unreadable;
+        if (closeText(file) != dosOk || !settingsFile) found = Found::unreadable;
     }
     if (found != Found::file) {
         clearSettings();

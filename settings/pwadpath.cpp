@@ -70,20 +70,20 @@ bool pwadSlotKeeps(const TextBase& directory, const TextBase& name) {
     Text<255> path;
     joinPwadPath(directory, name, path);
     if (path.length() != directory.length() + 1 + name.length()) return false;
-    Text<255> directoryBack;
+    // The path's own text takes its directory part back: two texts of 255
+    // bytes would make a large frame on the DOS stack.
     Text<longestPwadName> nameBack;
-    splitPwadPath(path, directoryBack, nameBack);
-    return directoryBack == directory && nameBack == name && pwadPartPasses(directory) &&
+    splitPwadPath(path, path, nameBack);
+    return path == directory && nameBack == name && pwadPartPasses(directory) &&
            pwadPartPasses(name);
 }
 
 bool pwadDirectoryFits(int length) { return length < directoryKept; }
 
 void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBase& name) {
-    Text<255> joined;
-    joinPwadPath(directory, name, joined);
     Text<255> path;
-    hostFileName(joined, path);
+    joinPwadPath(directory, name, path);
+    hostFileName(path, path);
     bool quoted = holdsBlank(path);
     if (quoted) line.append('"');
     line.append(path);

@@ -16,6 +16,8 @@ void joinPwadPath(const TextBase& directory, const TextBase& name, TextBase& pat
 // rest the name runs up to the first "." (8 kept) and the extension from
 // there (4 kept), or, where the host names files as Unix does, the name is
 // the whole rest. A path without any of them gives an empty directory.
+// directory or name may be path itself: path is read whole before either is
+// written.
 void splitPwadPath(const TextBase& path, TextBase& directory, TextBase& name);
 
 // Whether a slot holding the directory and name comes back whole from ZOLT.CFG

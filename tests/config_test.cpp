@@ -632,42 +632,98 @@ TEST_F(ConfigTest, AnUnreadableFileSurvivesAWholeRun) {
     EXPECT_EQ(fs::read_symlink(dir.path() / "ZOLT.CFG"), "ZOLT.CFG");
 }
 
-TEST_F(ConfigTest, ALinkedFileIsReplacedWhereItLiesAndStaysLinked) {
+// What ZOLT.CFG is, or where its link leads, decides what the end of a run
+// may write: only a settings file of the game directory, through links of
+// the user's own; a link that leads elsewhere is replaced itself.
+TEST_F(ConfigTest, TheFileIsReplacedOnlyWhereNoOtherFileIsHarmed) {
+    enum class Outcome { targetReplaced, linkReplaced, keptWithMessage, keptSilently };
+    const std::string settingsBytes = configFile({{"skill", "4"}});
     const struct {
         const char* what;
-        std::string target;  // what the link holds; "" for the scratch directory's file
-        bool existsBefore;
+        const char* link;    // what ZOLT.CFG holds as a link; null for a plain file
+        const char* target;  // the file it leads to, under the scratch root: game/ is the game directory
+        std::string bytes;   // the target's bytes; "" for none
+        Outcome outcome;
+        bool otherOwner = false;  // the link belongs to another user
+        bool readOnly = false;    // the target has mode 444
     } cases[] = {
-        {"a link into a subdirectory", "settings/zolt.cfg", true},
-        {"a link by absolute path", "", true},
-        {"a link whose file is not there yet", "settings/zolt.cfg", false},
+        {"a plain file", nullptr, "game/ZOLT.CFG", settingsBytes, Outcome::targetReplaced},
+        {"a link into a subdirectory", "settings/zolt.cfg", "game/settings/zolt.cfg",
+         settingsBytes, Outcome::targetReplaced},
+        {"a link whose file is not there yet", "settings/zolt.cfg", "game/settings/zolt.cfg", "",
+         Outcome::targetReplaced},
+        {"a link out of the game directory", "../victim", "victim", settingsBytes,
+         Outcome::linkReplaced},
+        {"a link by absolute path out of the game directory", "@/victim", "victim", settingsBytes,
+         Outcome::linkReplaced},
+        {"a link of another user", "settings/zolt.cfg", "game/settings/zolt.cfg", settingsBytes,
+         Outcome::linkReplaced, true},
+        {"a read-only file", nullptr, "game/ZOLT.CFG", settingsBytes, Outcome::keptWithMessage,
+         false, true},
+        {"a link to a read-only file", "settings/zolt.cfg", "game/settings/zolt.cfg",
+         settingsBytes, Outcome::keptWithMessage, false, true},
+        {"a link to a file that is no settings file", "../.profile", ".profile", "keep\n",
+         Outcome::keptSilently},
+        {"a plain file that is no settings file", nullptr, "game/ZOLT.CFG",
+         "export PATH=$HOME/bin:$PATH\nalias ll='ls -l'\n", Outcome::keptSilently},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameDirectory elsewhere;
-        GameDirectory fresh;
-        fs::create_directory(fresh.path() / "settings");
-        fs::path target = c.target.empty() ? elsewhere.path() / "zolt.cfg"
-                                           : fresh.path() / c.target;
-        std::string link = c.target.empty() ? target.string() : c.target;
-        if (c.existsBefore) writeFileBytes(target, configFile({{"skill", "4"}}));
-        fs::create_symlink(link, fresh.path() / "ZOLT.CFG");
+        if (c.otherOwner && geteuid() != 0) continue;  // only root gives a link away
+        GameDirectory root;
+        fs::create_directories(root.path() / "game/settings");
+        fs::path game = root.path() / "game";
+        fs::path target = root.path() / c.target;
+        if (!c.bytes.empty()) writeFileBytes(target, c.bytes);
+        if (c.readOnly)
+            fs::permissions(target, fs::perms::owner_read | fs::perms::group_read |
+                                        fs::perms::others_read);
+        if (c.link != nullptr) {
+            fs::create_symlink(replaced(c.link, "@", root.path().string()), game / "ZOLT.CFG");
+            if (c.otherOwner) {
+                ASSERT_EQ(lchown((game / "ZOLT.CFG").c_str(), 65534, 65534), 0);
+            }
+        }
+        fs::current_path(game);
         clearSettings();
         pwadNext = 1;
+        clearScreen();
+        gotoXY(1, 4);
         readSettings();
-        EXPECT_EQ(str(settings.skill), c.existsBefore ? "4" : "");
+        bool settingsRead = c.bytes == settingsBytes;
+        EXPECT_EQ(str(settings.skill), settingsRead ? "4" : "");
+        if (c.outcome == Outcome::keptSilently) {
+            EXPECT_EQ(screenText(1, 4, static_cast<int>(unreadableMessage.size())), unreadableMessage);
+        }
         fillKnownRecord();
-
+        clearScreen();
         writeSettings();
-        ASSERT_TRUE(fs::is_symlink(fresh.path() / "ZOLT.CFG"));
-        EXPECT_EQ(fs::read_symlink(fresh.path() / "ZOLT.CFG"), link);
-        std::vector<std::string> lines = crlfLines(readFileBytes(target));
-        ASSERT_EQ(lines.size(), 55u);
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), knownDataLines);
-        for (const fs::path& folder : {fresh.path(), fresh.path() / "settings", elsewhere.path()})
-            EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()),
-                      folder == fresh.path() ? 2 : folder == target.parent_path() ? 1 : 0)
-                << "nothing left beside the files in " << folder;
+        fs::current_path(dir.path());
+
+        bool linkKept = c.link != nullptr && c.outcome != Outcome::linkReplaced;
+        EXPECT_EQ(fs::is_symlink(game / "ZOLT.CFG"), linkKept);
+        std::vector<std::string> lines = crlfLines(readFileBytes(game / "ZOLT.CFG"));
+        switch (c.outcome) {
+        case Outcome::targetReplaced:
+        case Outcome::linkReplaced:
+            ASSERT_EQ(lines.size(), 55u);
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), knownDataLines);
+            EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' '));
+            if (c.outcome == Outcome::linkReplaced) {
+                EXPECT_EQ(readFileBytes(target), c.bytes);
+            }
+            break;
+        case Outcome::keptWithMessage:
+            EXPECT_EQ(screenText(1, 1, 80), oops + std::string(80 - oops.size(), ' '));
+            EXPECT_EQ(readFileBytes(target), c.bytes);
+            break;
+        case Outcome::keptSilently:
+            EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' '));
+            EXPECT_EQ(readFileBytes(target), c.bytes);
+            break;
+        }
+        EXPECT_EQ(temporaryFilesIn(game), std::vector<std::string>{});
+        EXPECT_EQ(temporaryFilesIn(game / "settings"), std::vector<std::string>{});
     }
 }
 

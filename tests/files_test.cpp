@@ -30,13 +30,15 @@ fs::path otherFileSystem(const fs::path& near) {
     return "";
 }
 
+// A link into the game directory's own folders is followed; one out of it,
+// here onto another file system, is replaced itself and its file kept.
 TEST(FileReplace, KeepsTheModeAndTheLinkOfTheFileItReplaces) {
     const struct {
         const char* what;
         bool linked, otherFileSystem;
     } cases[] = {
         {"a plain file", false, false},
-        {"a link into another directory", true, false},
+        {"a link into a subdirectory", true, false},
         {"a link onto another file system", true, true},
     };
     for (const auto& c : cases) {
@@ -57,10 +59,12 @@ TEST(FileReplace, KeepsTheModeAndTheLinkOfTheFileItReplaces) {
         dir.write("PHONES.TMP", "new");
 
         EXPECT_EQ(fileReplace("PHONES.TMP", "PHONES.NUM"), dosOk);
-        EXPECT_EQ(readFileBytes(target), "new");
+        bool followed = c.linked && !c.otherFileSystem;
+        EXPECT_EQ(readFileBytes(target), followed || !c.linked ? "new" : "old");
+        EXPECT_EQ(dir.read("PHONES.NUM"), "new");
         EXPECT_EQ(fs::status(target).permissions(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        EXPECT_EQ(fs::is_symlink(dir.path() / "PHONES.NUM"), c.linked);
+        EXPECT_EQ(fs::is_symlink(dir.path() / "PHONES.NUM"), followed);
         EXPECT_FALSE(dir.exists("PHONES.TMP"));
         if (c.linked) {
             EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1)

@@ -1,6 +1,7 @@
 // A game directory without the DOS games: the IWAD and the engine of the
 // host are found in their places, and the engine is started for the game and
 // for the network game, on the simulated machine.
+#include "platform/posix/sourceports.h"
 #include "platform/posix/standin.h"
 #include "settings/state.h"
 #include "tests/configfile.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zolt;
 namespace fs = std::filesystem;
@@ -143,6 +146,40 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
         if (c.status != nullptr) EXPECT_EQ(row(*status, 3), c.status);
         if (c.run != nullptr) EXPECT_EQ(firstRun(dir.output()), expand(c.run));
     }
+}
+
+// An IWAD the user may not read is passed over for the next one. Root reads
+// every file, so as root the search runs as another user.
+TEST(HostGame, TheSearchSkipsAnIwadThatCannotBeRead) {
+    GameDirectory dir;
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read |
+                                    fs::perms::others_exec);
+    file(dir.path() / "wads/doom2.wad");
+    fs::permissions(dir.path() / "wads", fs::perms::owner_all | fs::perms::others_read |
+                                             fs::perms::others_exec);
+    fs::permissions(dir.path() / "wads/doom2.wad", fs::perms::none);
+    file(dir.path() / "root/usr/share/games/doom/freedoom2.wad");
+    fs::permissions(dir.path() / "root/usr/share/games/doom/freedoom2.wad",
+                    fs::perms::owner_read | fs::perms::others_read);
+    PortPlaces places;
+    places.gameDirectory = dir.path().string();
+    std::string wads = (dir.path() / "wads").string();
+    places.variable = [&](const char* name) {
+        return std::string(name) == "DOOMWADDIR" ? wads : std::string();
+    };
+    places.systemRoot = (dir.path() / "root").string();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        PortGame game;
+        findPortGame(places, game);
+        _exit(game.iwad == places.systemRoot + "/usr/share/games/doom/freedoom2.wad" ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(HostGame, AnIpxGameJoinsOnTheLanElseHostsOnTheEnginesPort) {

@@ -23,12 +23,15 @@ std::string directoryOf(const std::string& path) {
 
 // Where `path` leads in the end when it is a symbolic link, a relative link
 // counting from the link's own directory; `path` itself when it is none.
-// Empty, with errno set, when the links go round.
-std::string finalTarget(std::string path) {
+// Empty, with errno set, when the links go round. `ownLinks` tells whether
+// every link on the way belongs to the user running the program.
+std::string finalTarget(std::string path, bool& ownLinks) {
     constexpr int maxLinks = 40;
+    ownLinks = true;
     for (int links = 0; links < maxLinks; ++links) {
         struct stat info;
         if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        if (info.st_uid != geteuid()) ownLinks = false;
         char link[PATH_MAX];
         ssize_t length = readlink(path.c_str(), link, sizeof link);
         if (length < 0 || length == static_cast<ssize_t>(sizeof link)) return "";
@@ -37,6 +40,36 @@ std::string finalTarget(std::string path) {
     }
     errno = ELOOP;
     return "";
+}
+
+// Whether `path` lies in the current directory or below it, as its
+// directory resolves.
+bool insideCurrentDirectory(const std::string& path) {
+    char here[PATH_MAX], there[PATH_MAX];
+    if (realpath(".", here) == nullptr || realpath(directoryOf(path).c_str(), there) == nullptr)
+        return false;
+    std::string base = here, directory = there;
+    if (base == "/") return true;
+    return directory == base || directory.compare(0, base.size() + 1, base + "/") == 0;
+}
+
+// The file a replacement of `name` may put its bytes in: a link is followed
+// only to a file of the game directory, and only where the user running the
+// program made every link on the way; else another user's file, or one
+// anywhere else, could be written through it. A link not followed is
+// replaced itself.
+std::string replacedPath(const std::string& name) {
+    bool ownLinks;
+    std::string target = finalTarget(name, ownLinks);
+    if (target.empty() || target == name) return target;
+    return ownLinks && insideCurrentDirectory(target) ? target : name;
+}
+
+// A rename ignores the mode of the file it replaces: a file that may not be
+// written stays as it is. The mode bits count even for the superuser, whom
+// access() lets write anything.
+bool mayBeWritten(const struct stat& file, const std::string& path) {
+    return (file.st_mode & 0222) != 0 && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
 // Gives the finished file the owner (where allowed) and mode of the file it
@@ -165,13 +198,14 @@ int fileDelete(const char* name) {
 
 int fileReplace(const char* from, const char* to) {
     std::string source = hostPath(from);
-    // A link stays a link: the file it leads to is replaced, in its own
-    // directory.
-    std::string target = finalTarget(hostPath(to));
+    // A link that may be followed stays a link: the file it leads to is
+    // replaced, in its own directory.
+    std::string target = replacedPath(hostPath(to));
     if (target.empty()) return lastError(source);
     struct stat old;
-    const struct stat* replaced = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? &old
-                                                                                        : nullptr;
+    const struct stat* replaced = lstat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? &old
+                                                                                         : nullptr;
+    if (replaced != nullptr && !mayBeWritten(old, target)) return dosAccessDenied;
     if (!prepareReplacement(source, replaced)) return lastError(source);
     if (rename(source.c_str(), target.c_str()) == 0) {
         syncDirectory(directoryOf(target));

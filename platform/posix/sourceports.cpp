@@ -1,6 +1,7 @@
 #include "platform/posix/sourceports.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -81,6 +82,16 @@ bool isFile(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+// An IWAD the user may not read would win the search and fail the game.
+bool isReadableFile(const std::string& path) {
+    int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) return false;
+    struct stat info;
+    bool regular = fstat(handle, &info) == 0 && S_ISREG(info.st_mode);
+    close(handle);
+    return regular;
+}
+
 bool isProgram(const std::string& path) { return isFile(path) && access(path.c_str(), X_OK) == 0; }
 
 // The directory's entries, read whole.
@@ -108,7 +119,7 @@ bool iwadIn(const std::string& directory, PortGame& game) {
             for (const std::string& name : names) {
                 if (iwad == nullptr || strcasecmp(iwad, name.c_str()) != 0) continue;
                 std::string path = directory.empty() ? name : directory + "/" + name;
-                if (!isFile(path)) continue;
+                if (!isReadableFile(path)) continue;
                 game.facts = &facts;
                 game.iwad = path;
                 return true;
