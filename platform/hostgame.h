@@ -21,6 +21,23 @@ bool findHostGame(HostGame& game);
 // directories): what is typed for the game is then taken as typed.
 bool hostNamesAreUnix();
 
+// How the savegames of such a game's engine lie, where they are not the DOS
+// game's files.
+enum class SaveLayout : unsigned char {
+    levelAt43,          // the episode at byte 43, the map at byte 44
+    levelAfterWadList,  // the WADs' paths from byte 36 up to a 0 byte; then
+                        // two bytes, the episode and the map
+};
+
+struct HostSaves {
+    Text<63> before;  // slot n's file: the name up to the slot digit, with its folders
+    Text<7> after;    // and after it
+    SaveLayout layout;
+};
+
+// False where the game's own savegame files are the ones to read (on DOS always).
+bool hostSaves(HostSaves& saves);
+
 // Set once the start-up plays such a game: the engine then stands in for
 // the programs that are not there, and its IWAD names the levels.
 extern bool hostGamePlays;

@@ -27,11 +27,12 @@ constexpr int dosInvalidFormat = 11;
 // its first line names (or the loader it needs).
 constexpr int interpreterMissing = 0x100;
 // Where an engine stands in for a DOS program that is not there (Unix): it
-// has no serial or modem game, or no LAN game; or it ran and ended in an
+// has no serial or modem game, no LAN game or no setup program; or it ran and ended in an
 // error, whose words failureWords gives.
 constexpr int engineNoSerialGame = 200;
 constexpr int engineNoNetworkGame = 201;
 constexpr int programFailed = 202;
+constexpr int engineNoSetup = 203;
 void failureWords(TextBase& words);
 
 }  // namespace zolt

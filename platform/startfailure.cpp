@@ -24,6 +24,7 @@ constexpr Reason reasons[] = {
     {interpreterMissing, " could not start: the interpreter its first line names is missing!"},
     {engineNoSerialGame, " not found - the engine has no serial or modem game!"},
     {engineNoNetworkGame, " not found - the engine has no LAN game!"},
+    {engineNoSetup, " not found - the engine has no setup program!"},
 };
 
 void writeReason(int error) {

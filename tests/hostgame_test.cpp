@@ -292,6 +292,69 @@ TEST(HostGame, EachEngineGetsTheParametersInTheFormItReads) {
     }
 }
 
+namespace {
+// A woof savegame's first bytes: the description, its version text, then
+// version, skill, episode and map from byte 40.
+std::string woofSave(const std::string& text, int episode, int map) {
+    std::string bytes = text;
+    bytes.resize(24, '\0');
+    bytes += std::string("Woof 6.0.0").append(6, '\0');
+    bytes += std::string{'\xDD', '\0', '\1', static_cast<char>(episode), static_cast<char>(map)};
+    return bytes + std::string(20, '\0');
+}
+
+// A dsda-doom savegame: the description, a version and a checksum, the
+// WADs' paths up to a 0 byte, then compatibility level, skill, episode, map.
+std::string dsdaSave(const std::string& text, const std::string& wads, int episode, int map) {
+    std::string bytes = text;
+    bytes.resize(24, '\0');
+    bytes += std::string("\1\0\0\0", 4) + std::string("\x86\0\xCD\0\xE8\x34\0\x8C", 8) + wads;
+    if (episode < 0) return bytes;
+    bytes += std::string{'\0', '\x15', '\1', static_cast<char>(episode), static_cast<char>(map)};
+    return bytes + std::string(40, '\0');
+}
+}  // namespace
+
+// woof and dsda-doom name and lay out their saves their own way; the
+// savegame screen reads them where the engine plays, and -LOADGAME loads them.
+TEST(HostGame, TheSavegameScreenShowsTheEnginesOwnSaves) {
+    std::string longList;
+    for (int n = 0; n < 40; ++n) longList += "/usr/share/games/doom/pwad" + std::to_string(n) + ".wad\n";
+    struct Case {
+        const char* engine;
+        const char* iwad;
+        const char* file;
+        std::string bytes;
+        const char* row;  // row 10 + slot of the screen, from column 23
+        int slot;
+    } cases[] = {
+        {"woof", "freedoom1.wad", "woofsav0.dsg", woofSave("E2M3 hangar", 2, 3),
+         "#0  \xE2\x94\x82 E2M3 hangar             \xE2\x94\x82  E2M3", 0},
+        {"woof", "freedoom2.wad", "woofsav2.dsg", woofSave("MAP07 (FREEDOOM2)", 1, 7),
+         "#2  \xE2\x94\x82 MAP07 (FREEDOOM2)       \xE2\x94\x82  MAP 7", 2},
+        {"dsda-doom", "freedoom2.wad", "dsda_doom_data/freedoom2/dsda-doom-savegame1.dsg",
+         dsdaSave("mine", "/usr/share/games/doom/freedoom2.wad\n", 1, 12),
+         "#1  \xE2\x94\x82 mine                    \xE2\x94\x82  MAP 12", 1},
+        {"dsda-doom", "FreeDoom1.WAD", "dsda_doom_data/freedoom1/dsda-doom-savegame4.dsg",
+         dsdaSave("long list", longList, 4, 2),
+         "#4  \xE2\x94\x82 long list               \xE2\x94\x82  E4M2", 4},
+        {"dsda-doom", "freedoom2.wad", "dsda_doom_data/freedoom2/dsda-doom-savegame3.dsg",
+         dsdaSave("cut short", "/usr/share/games/doom/freedoom2.wad", -1, 0),
+         "#3  \xE2\x94\x82 <unreadable>            \xE2\x94\x82  -----", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.engine) + " " + c.file);
+        GameDirectory dir({c.iwad});
+        std::string path = dir.path().string();
+        file(dir.path() / "root/usr/games" / c.engine, true);
+        fs::create_directories((dir.path() / c.file).parent_path());
+        writeFileBytes(dir.path() / c.file, c.bytes);
+        dir.run("system " + path + "/root\nenv COMSPEC=COMMAND.COM\nclick right 50 15\n");
+        std::string shown = screenText(video, 23, 10 + c.slot, 40);
+        EXPECT_EQ(shown.erase(shown.find_last_not_of(' ') + 1), c.row);
+    }
+}
+
 // The chocolate engines end a recorded demo, a timed demo and an error all
 // with exit code 255: only an error is a failure, named by its last words
 // and not by the notices written after them.

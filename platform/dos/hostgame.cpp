@@ -9,6 +9,8 @@ bool findHostGame(HostGame&) { return false; }
 
 bool hostNamesAreUnix() { return false; }
 
+bool hostSaves(HostSaves&) { return false; }
+
 void failureWords(TextBase& words) { words.clear(); }
 
 }  // namespace zolt

@@ -2,6 +2,7 @@
 #include "platform/posix/hostgame.h"
 #include "platform/posix/dosnames.h"
 
+#include <cctype>
 #include <unistd.h>
 
 namespace zolt {
@@ -41,6 +42,29 @@ bool describePortGame(bool found, const PortGame& game, HostGame& host) {
     if (game.facts != nullptr) host.exe = game.facts->exe;
     if (host.playable) assign(host.shown, shownName(game, host.shown.capacity()));
     else splitProblem(game.problem, host);
+    return true;
+}
+
+bool hostSaves(HostSaves& saves) {
+    const PortGame& game = currentPortGame();
+    if (!hostGamePlays || game.engineFacts == nullptr) return false;
+    switch (game.engineFacts->saves) {
+    case SaveNames::dos: return false;
+    case SaveNames::woof:
+        saves.before = "woofsav";
+        saves.layout = SaveLayout::levelAt43;
+        break;
+    case SaveNames::dsda: {
+        // Under a folder named for the IWAD, its name without ".wad".
+        std::string iwad = game.iwad.substr(game.iwad.find_last_of('/') + 1);
+        std::string folder = iwad.substr(0, iwad.rfind('.'));
+        for (char& c : folder) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        assign(saves.before, cp437FromUtf8("dsda_doom_data\\" + folder + "\\dsda-doom-savegame"));
+        saves.layout = SaveLayout::levelAfterWadList;
+        break;
+    }
+    }
+    saves.after = ".dsg";
     return true;
 }
 

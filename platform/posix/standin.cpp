@@ -180,7 +180,7 @@ int runEngine(const PortGame& game, PortStart start, const std::string& tail,
     std::string program;
     std::vector<std::string> arguments;
     if (!engineCommand(game, start, gameDirectory, tail, program, arguments))
-        return start == PortStart::setup ? dosFileNotFound : engineNoNetworkGame;
+        return start == PortStart::setup ? engineNoSetup : engineNoNetworkGame;
     return run(program, arguments, exitCode, errorOutput);
 }
 }  // namespace
