@@ -1,5 +1,6 @@
 #include "launch/responsefile.h"
 #include "platform/files.h"
+#include "platform/hostgame.h"
 #include "settings/games.h"
 #include "settings/miscoptions.h"
 #include "settings/pwadpath.h"
@@ -18,22 +19,40 @@ constexpr int responseLineLimit = 255;
 // games' readers split the file on blanks and line ends alike, so where
 // the names do not fit in one line the rest go on the lines after it, each
 // at most 255 characters and cut only between two names.
+// A slot's argument joins the line, which is written out first where the
+// argument would make it too long.
+void addArgument(TextFile& file, Text<responseLineLimit>& line, int slot) {
+    constexpr int lastSlot = pwadSlots - 1;
+    Text<responseLineLimit> argument;
+    appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
+    int length = argument.length() + (slot != lastSlot ? 1 : 0);
+    if (line.length() + length > responseLineLimit && !line.isEmpty()) {
+        writeText(file, line);
+        endLine(file);
+        line.clear();
+    }
+    line.append(argument);
+    if (slot != lastSlot) line.append(' ');
+}
+
+// The engines of a Unix host load a patch only with "-DEH": there the
+// patches have a line of their own.
+bool patchSlot(int slot) { return hostNamesAreUnix() && namesPatch(settings.pwadName[slot]); }
+
 void pwadLines(TextFile& file) {
     Text<responseLineLimit> line("-FILE ");
-    constexpr int lastSlot = pwadSlots - 1;
+    bool patches = false;
     for (int slot = 0; slot < pwadSlots; ++slot) {
         if (settings.pwadName[slot].isEmpty()) continue;
-        Text<responseLineLimit> argument;
-        appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
-        int length = argument.length() + (slot != lastSlot ? 1 : 0);
-        if (line.length() + length > responseLineLimit && !line.isEmpty()) {
-            writeText(file, line);
-            endLine(file);
-            line.clear();
-        }
-        line.append(argument);
-        if (slot != lastSlot) line.append(' ');
+        if (patchSlot(slot)) patches = true;
+        else addArgument(file, line, slot);
     }
+    writeText(file, line);
+    endLine(file);
+    if (!patches) return;
+    line = "-DEH ";
+    for (int slot = 0; slot < pwadSlots; ++slot)
+        if (!settings.pwadName[slot].isEmpty() && patchSlot(slot)) addArgument(file, line, slot);
     writeText(file, line);
     endLine(file);
 }

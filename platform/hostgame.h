@@ -38,6 +38,9 @@ struct HostSaves {
 // False where the game's own savegame files are the ones to read (on DOS always).
 bool hostSaves(HostSaves& saves);
 
+// Whether the file of that directory and name is the IWAD such a game plays.
+bool isHostIwad(const TextBase& directory, const TextBase& name);
+
 // Set once the start-up plays such a game: the engine then stands in for
 // the programs that are not there, and its IWAD names the levels.
 extern bool hostGamePlays;

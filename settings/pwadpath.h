@@ -34,6 +34,10 @@ bool pwadDirectoryFits(int length);
 // blank: the games' response-file readers take a quoted word as one argument.
 void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBase& name);
 
+// Whether the name is a DEHACKED patch (".deh", ".bex", in any case), which
+// the engines of a Unix host take with "-DEH", not with "-FILE".
+bool namesPatch(const TextBase& name);
+
 // Moves the filled slots (those with a name) together from slot 1 on, in
 // their order, empties the others and sets pwadNext past the last filled one.
 void gatherPwadSlots();

@@ -355,6 +355,33 @@ TEST(HostGame, TheSavegameScreenShowsTheEnginesOwnSaves) {
     }
 }
 
+// Where files have Unix names, a demo is recorded and played by the name as
+// typed (the engines look for it by that name), and the PWAD screen offers
+// patches, which reach the engine with -DEH, but not the IWAD it plays.
+TEST(HostGame, DemoAndPatchNamesReachTheEngineAsTheyAre) {
+    GameDirectory dir({"freedoom2.wad"});
+    std::string path = dir.path().string();
+    file(dir.path() / "root/usr/games/chocolate-doom", true);
+    for (const char* name : {"other.wad", "beta.BEX", "patch.deh", "readme.txt"}) dir.write(name, "");
+    dir.write("ZOLT.CFG", configFile({{"pwadsEnabled", "YES"}, {"miscPage", "2"}}));
+    std::string script = "names unix\nsystem " + path + "/root\nenv COMSPEC=COMMAND.COM\n";
+    ASSERT_EQ(dir.run(script + "click left 25 22\n"), 124);
+    std::vector<std::string> files;
+    for (int row = 7; row <= 11; ++row) {
+        std::string name = screenText(video, 14, row, 12);
+        files.push_back(name.erase(name.find_last_not_of(' ') + 1));
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"..", "root", "beta.BEX", "other.wad", "patch.deh"}));
+
+    dir.run(script + "click left 25 22\nclick left 20 9\nclick left 20 10\nclick left 50 21\n" +
+            "click left 44 15\ntype KbDemo\nkey Enter\nclick left 5 24\nkey Esc\n");
+    const std::string& output = dir.output();
+    EXPECT_NE(output.find("| -RECORD KbDemo\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("| -FILE " + path + "/other.wad \n| -DEH " + path + "/beta.BEX \n"),
+              std::string::npos)
+        << output;
+}
+
 // The chocolate engines end a recorded demo, a timed demo and an error all
 // with exit code 255: only an error is a failure, named by its last words
 // and not by the notices written after them.

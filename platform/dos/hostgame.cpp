@@ -11,6 +11,8 @@ bool hostNamesAreUnix() { return false; }
 
 bool hostSaves(HostSaves&) { return false; }
 
+bool isHostIwad(const TextBase&, const TextBase&) { return false; }
+
 void failureWords(TextBase& words) { words.clear(); }
 
 }  // namespace zolt

@@ -3,6 +3,7 @@
 #include "platform/posix/dosnames.h"
 
 #include <cctype>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zolt {
@@ -66,6 +67,18 @@ bool hostSaves(HostSaves& saves) {
     }
     saves.after = ".dsg";
     return true;
+}
+
+// The same file, whatever links lead to it.
+bool isHostIwad(const TextBase& directory, const TextBase& name) {
+    const PortGame& game = currentPortGame();
+    if (!hostGamePlays || game.iwad.empty()) return false;
+    std::string dos(directory.data(), directory.length());
+    if (!dos.empty() && dos.back() != '\\' && dos.back() != '/') dos += '\\';
+    dos.append(name.data(), name.length());
+    struct stat file, iwad;
+    return stat(hostPath(dos).c_str(), &file) == 0 && stat(game.iwad.c_str(), &iwad) == 0 &&
+           file.st_dev == iwad.st_dev && file.st_ino == iwad.st_ino;
 }
 
 std::string workingDirectory() {
