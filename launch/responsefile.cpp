@@ -15,46 +15,40 @@ constinit Text<17> dialString;
 namespace {
 constexpr int responseLineLimit = 255;
 
-// "-FILE " and the paths, each followed by a blank but slot 10's. The
-// games' readers split the file on blanks and line ends alike, so where
-// the names do not fit in one line the rest go on the lines after it, each
-// at most 255 characters and cut only between two names.
-// A slot's argument joins the line, which is written out first where the
-// argument would make it too long.
-void addArgument(TextFile& file, Text<responseLineLimit>& line, int slot) {
-    constexpr int lastSlot = pwadSlots - 1;
-    Text<responseLineLimit> argument;
-    appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
-    int length = argument.length() + (slot != lastSlot ? 1 : 0);
-    if (line.length() + length > responseLineLimit && !line.isEmpty()) {
-        writeText(file, line);
-        endLine(file);
-        line.clear();
-    }
-    line.append(argument);
-    if (slot != lastSlot) line.append(' ');
-}
-
 // The engines of a Unix host load a patch only with "-DEH": there the
 // patches have a line of their own.
 bool patchSlot(int slot) { return hostNamesAreUnix() && namesPatch(settings.pwadName[slot]); }
 
-void pwadLines(TextFile& file) {
-    Text<responseLineLimit> line("-FILE ");
-    bool patches = false;
+// "-FILE " (or "-DEH ") and the paths, each followed by a blank but slot
+// 10's. The games' readers split the file on blanks and line ends alike, so
+// where the names do not fit in one line the rest go on the lines after it,
+// each at most 255 characters and cut only between two names.
+void slotLines(TextFile& file, const char* prefix, bool patches) {
+    writeText(file, prefix);
+    int lineLength = 0;
+    while (prefix[lineLength] != '\0') ++lineLength;
+    constexpr int lastSlot = pwadSlots - 1;
     for (int slot = 0; slot < pwadSlots; ++slot) {
-        if (settings.pwadName[slot].isEmpty()) continue;
-        if (patchSlot(slot)) patches = true;
-        else addArgument(file, line, slot);
+        if (settings.pwadName[slot].isEmpty() || patchSlot(slot) != patches) continue;
+        // One text of the line's size: the line itself is written as it goes,
+        // so the frame stays small on the DOS stack.
+        Text<responseLineLimit> argument;
+        appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
+        if (slot != lastSlot) argument.append(' ');
+        if (lineLength + argument.length() > responseLineLimit && lineLength > 0) {
+            endLine(file);
+            lineLength = 0;
+        }
+        writeText(file, argument);
+        lineLength += argument.length();
     }
-    writeText(file, line);
     endLine(file);
-    if (!patches) return;
-    line = "-DEH ";
+}
+
+void pwadLines(TextFile& file) {
+    slotLines(file, "-FILE ", false);
     for (int slot = 0; slot < pwadSlots; ++slot)
-        if (!settings.pwadName[slot].isEmpty() && patchSlot(slot)) addArgument(file, line, slot);
-    writeText(file, line);
-    endLine(file);
+        if (!settings.pwadName[slot].isEmpty() && patchSlot(slot)) return slotLines(file, "-DEH ", true);
 }
 
 // A blank stands before every enabled text but the first parameter's.

@@ -18,7 +18,6 @@
 namespace zolt {
 
 namespace {
-std::string failure;
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
@@ -76,7 +75,7 @@ std::string endingWords(int exitCode, const std::string& errorOutput) {
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
               int& exitCode, std::string& errorOutput) {
     if (!displayFound()) {
-        failure = nameOf(program) + ": no display (DISPLAY is not set)";
+        failureText() = nameOf(program) + ": no display (DISPLAY is not set)";
         return programFailed;
     }
     ChildStart start;
@@ -87,9 +86,14 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     if (!start.errorFile.empty()) {
         errorOutput = errorOutputIn(start.errorFile);
         unlink(start.errorFile.c_str());
-        failure = nameOf(program) + ": " + endingWords(exitCode, errorOutput);
+        failureText() = nameOf(program) + ": " + endingWords(exitCode, errorOutput);
     }
     return error;
+}
+
+int whileServing(int port, const std::function<int()>& serve) {
+    LanServing told(port);
+    return serve();
 }
 }  // namespace
 
@@ -105,11 +109,12 @@ bool findHostGame(HostGame& host) {
 bool hostNamesAreUnix() { return true; }
 
 bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
-    return runStandIn(dosName, tail, workingDirectory(), runEngine, error);
-}
-
-void failureWords(TextBase& words) {
-    words.assign(failure.data(), static_cast<int>(failure.size()));
+    StandInWorld world;
+    world.run = runEngine;
+    world.agree = agreeOnSides;
+    world.lookOnLan = lookOnLan;
+    world.whileServing = whileServing;
+    return runStandIn(dosName, tail, workingDirectory(), world, error);
 }
 
 }  // namespace zolt
