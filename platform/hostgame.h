@@ -38,6 +38,13 @@ struct HostSaves {
 // False where the game's own savegame files are the ones to read (on DOS always).
 bool hostSaves(HostSaves& saves);
 
+// The engine that plays such a game, by its name; false where none does (on
+// DOS always).
+bool hostEngineName(TextBase& name);
+// The game goes on with the next installed engine that plays it, a choice
+// kept for the game directory; false where there is no other.
+bool chooseNextHostEngine();
+
 // Whether the file of that directory and name is the IWAD such a game plays.
 bool isHostIwad(const TextBase& directory, const TextBase& name);
 

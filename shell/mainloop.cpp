@@ -7,6 +7,7 @@
 #include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
+#include "shell/engineline.h"
 #include "shell/hitmap.h"
 
 namespace zolt {
@@ -95,7 +96,7 @@ int listMainSpans(ClickSpan* spans, int capacity) {
                 spans, count, capacity,
                 rowArea(region.row, region.parts[p].firstColumn, region.parts[p].lastColumn));
     }
-    return count;
+    return addEngineSpan(spans, count, capacity);
 }
 
 bool buttonDown(Buttons buttons) {
@@ -117,6 +118,7 @@ void runMainLoop() {
     setClickSpans(listMainSpans);
     for (;;) {
         readMouseCell();
+        if (engineLineClicked()) continue;
         if (!dispatchClick()) return;
         if (keyAvailable() && readKey() == keyEscape) return;
     }

@@ -483,6 +483,60 @@ TEST(HostGame, DemoAndPatchNamesReachTheEngineAsTheyAre) {
         << output;
 }
 
+// Without ZOLT_ENGINE the engine is the one chosen on the main screen for
+// the game directory, else the system's alternative for the game where it
+// leads to an engine of the list, else the first of the list. A click on the
+// engine's name under the title bar goes on to the next installed one and
+// keeps it.
+TEST(HostGame, TheEngineIsChosenOnTheScreenElseByTheSystem) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> engines;  // installed in root/usr/games
+        const char* alternative;           // where root/usr/games/doom leads; null: no link
+        const char* kept;                  // ZOLTPORT.CFG's line; null: no file
+        const char* clicks;                // on the engine's name
+        const char* shown;                 // row 2
+        const char* keptAfter;             // ZOLTPORT.CFG afterwards; null: no file
+    } cases[] = {
+        {"the first of the list", {"woof", "crispy-doom"}, nullptr, nullptr, "",
+         "  Engine: crispy-doom", nullptr},
+        {"the system's alternative", {"chocolate-doom", "dsda-doom"}, "dsda-doom", nullptr, "",
+         "  Engine: dsda-doom", nullptr},
+        {"an alternative of no engine of the list", {"chocolate-doom", "boom"}, "boom", nullptr, "",
+         "  Engine: chocolate-doom", nullptr},
+        {"the directory's choice before the alternative", {"chocolate-doom", "dsda-doom", "woof"},
+         "dsda-doom", "woof\r\n", "", "  Engine: woof", "woof\r\n"},
+        {"a choice no longer installed", {"chocolate-doom", "crispy-doom"}, nullptr, "woof\r\n", "",
+         "  Engine: chocolate-doom", "woof\r\n"},
+        {"a click takes the next one and keeps it", {"chocolate-doom", "crispy-doom", "woof"},
+         nullptr, nullptr, "click left 12 2\nclick left 5 24\n", "  Engine: crispy-doom",
+         "crispy-doom\r\n"},
+        {"after the last comes the first", {"chocolate-doom", "crispy-doom", "woof"}, nullptr,
+         "woof\r\n", "click left 3 2\n", "  Engine: chocolate-doom", "chocolate-doom\r\n"},
+        {"a click beside the name does nothing", {"chocolate-doom", "crispy-doom"}, nullptr, nullptr,
+         "click left 30 2\n", "  Engine: chocolate-doom", nullptr},
+        {"one engine only: the click is refused", {"chocolate-doom"}, nullptr, nullptr,
+         "click left 12 2\n", "  Engine: chocolate-doom", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDirectory dir({"freedoom2.wad"});
+        std::string path = dir.path().string();
+        for (const char* engine : c.engines) file(dir.path() / "root/usr/games" / engine, true);
+        if (c.alternative != nullptr)
+            fs::create_symlink(dir.path() / "root/usr/games" / c.alternative, dir.path() / "root/usr/games/doom");
+        if (c.kept != nullptr) dir.write("ZOLTPORT.CFG", c.kept);
+        dir.run("system " + path + "/root\nenv COMSPEC=COMMAND.COM\n" + c.clicks);
+        EXPECT_EQ(row(video, 2), c.shown);
+        if (c.keptAfter == nullptr) EXPECT_FALSE(dir.exists("ZOLTPORT.CFG"));
+        else EXPECT_EQ(dir.read("ZOLTPORT.CFG"), c.keptAfter);
+        std::string run = firstRun(dir.output());
+        if (!run.empty()) EXPECT_EQ(run.find("run /usr/games/" + std::string(c.shown + 10) + " "), 0u);
+        bool refused = dir.output().find("tone 100 10") != std::string::npos;
+        EXPECT_EQ(refused, std::string(c.name).find("refused") != std::string::npos);
+    }
+}
+
 // The chocolate engines end a recorded demo, a timed demo and an error all
 // with exit code 255: only an error is a failure, named by its last words
 // and not by the notices written after them.

@@ -69,6 +69,15 @@ bool hostSaves(HostSaves& saves) {
     return true;
 }
 
+bool hostEngineName(TextBase& name) {
+    const PortGame& game = currentPortGame();
+    if (!hostGamePlays || game.engine.empty()) return false;
+    assign(name, cp437FromUtf8(engineName(game)));
+    return true;
+}
+
+bool chooseNextHostEngine() { return hostGamePlays && chooseNextEngine(currentPortGame()); }
+
 // The same file, whatever links lead to it.
 bool isHostIwad(const TextBase& directory, const TextBase& name) {
     const PortGame& game = currentPortGame();

@@ -43,6 +43,9 @@ struct PortGameFacts {
     const char* iwads[6];
     const char* engines[8];
     const char* saveFolder;  // under the game directory; "" for the directory itself
+    // The system's own choice among its engines: a link in /usr/games
+    // (Debian's alternatives: "update-alternatives --config doom").
+    const char* alternative;
 };
 
 // Where the search looks: the game directory (a full path), the
@@ -68,9 +71,18 @@ struct PortGame {
 
 // The IWAD's game: the first found in the game directory, else the first in
 // the search order; ZOLT_IWAD names one by hand. Then its engine: ZOLT_ENGINE,
-// else the first of its list installed in PATH or /usr/games. False when no
+// else the one chosen on the main screen for the game directory, else the
+// system's alternative for the game where it is one of the list, else the
+// first of its list installed in PATH or /usr/games. False when no
 // IWAD is found (problem empty) or ZOLT_IWAD names none (problem set).
 bool findPortGame(const PortPlaces& places, PortGame& game);
+// The installed engines that play the game found, in the order of its list.
+std::vector<std::string> installedEngines(const PortGame& game);
+// The game found goes on with the next of them (after the last, the first)
+// and keeps that choice in the game directory; false where there is no other.
+bool chooseNextEngine(PortGame& game);
+// The file of the game directory that keeps the engine chosen there.
+constexpr const char* engineChoiceFile = "ZOLTPORT.CFG";
 // The engine's own name, from its path.
 std::string engineName(const PortGame& game);
 // The game found at start-up, for the runs that stand in for DOS programs.
