@@ -19,28 +19,33 @@ constexpr int responseLineLimit = 255;
 // patches have a line of their own.
 bool patchSlot(int slot) { return hostNamesAreUnix() && namesPatch(settings.pwadName[slot]); }
 
+bool passed(int slot) { return !settings.pwadName[slot].isEmpty() && !settings.pwadAsRead[slot]; }
+
 // "-FILE " (or "-DEH ") and the paths, each followed by a blank but slot
 // 10's. The games' readers split the file on blanks and line ends alike, so
 // where the names do not fit in one line the rest go on the lines after it,
 // each at most 255 characters and cut only between two names.
 void slotLines(TextFile& file, const char* prefix, bool patches) {
-    writeText(file, prefix);
-    int lineLength = 0;
-    while (prefix[lineLength] != '\0') ++lineLength;
     constexpr int lastSlot = pwadSlots - 1;
+    writeText(file, prefix);
+    int length = 0;
+    while (prefix[length] != '\0') ++length;
     for (int slot = 0; slot < pwadSlots; ++slot) {
-        if (settings.pwadName[slot].isEmpty() || patchSlot(slot) != patches) continue;
+        if (!passed(slot) || patchSlot(slot) != patches) continue;
         // One text of the line's size: the line itself is written as it goes,
         // so the frame stays small on the DOS stack.
         Text<responseLineLimit> argument;
         appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
-        if (slot != lastSlot) argument.append(' ');
-        if (lineLength + argument.length() > responseLineLimit && lineLength > 0) {
+        bool blank = slot != lastSlot;
+        if (length > 0 && length + argument.length() + blank > responseLineLimit) {
             endLine(file);
-            lineLength = 0;
+            length = 0;
         }
+        // A path of 255 characters ends its line without the blank.
+        blank = blank && argument.length() < responseLineLimit;
         writeText(file, argument);
-        lineLength += argument.length();
+        if (blank) writeText(file, " ");
+        length += argument.length() + blank;
     }
     endLine(file);
 }
@@ -48,7 +53,7 @@ void slotLines(TextFile& file, const char* prefix, bool patches) {
 void pwadLines(TextFile& file) {
     slotLines(file, "-FILE ", false);
     for (int slot = 0; slot < pwadSlots; ++slot)
-        if (!settings.pwadName[slot].isEmpty() && patchSlot(slot)) return slotLines(file, "-DEH ", true);
+        if (passed(slot) && patchSlot(slot)) return slotLines(file, "-DEH ", true);
 }
 
 // A blank stands before every enabled text but the first parameter's.

@@ -20,6 +20,9 @@ void joinPwadPath(const TextBase& directory, const TextBase& name, TextBase& pat
 // written.
 void splitPwadPath(const TextBase& path, TextBase& directory, TextBase& name);
 
+// Whether a stored path splits into a slot without losing a character.
+bool pwadPathSplitsWhole(const TextBase& path);
+
 // Whether a slot holding the directory and name comes back whole from ZOLT.CFG
 // and reaches the game as one argument: it splits back into itself, and
 // neither part holds a double quote or a control character.
@@ -33,6 +36,9 @@ bool pwadDirectoryFits(int length);
 // Appends the slot's path to a "-FILE" line, in double quotes when it holds a
 // blank: the games' response-file readers take a quoted word as one argument.
 void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBase& name);
+
+// Slot `to` takes what slot `from` holds, and `from` is emptied.
+void movePwadSlot(int from, int to);
 
 // Whether the name is a DEHACKED patch (".deh", ".bex", in any case), which
 // the engines of a Unix host take with "-DEH", not with "-FILE".

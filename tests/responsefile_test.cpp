@@ -196,6 +196,16 @@ const Case cases[] = {
      },
      "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n"
      "-FILE /home/me/wads/maps.wad \"/home/me/my wads/e1.wad\" //root.wad \r\n"},
+    {"a line of ZOLT.CFG kept as it was read does not reach the game", "DOOM2.EXE",
+     StartKind::single,
+     [](Settings& s) {
+         defaults(s, "Modem");
+         s.pwadsEnabled = "YES";
+         s.pwadDir[0] = "/home/me/wads/eviternity.final.release.wad", s.pwadName[0] = "eviterni.fin";
+         s.pwadAsRead[0] = true;
+         s.pwadDir[1] = "C:\\WADS", s.pwadName[1] = "E1.WAD";
+     },
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-FILE C:\\WADS\\E1.WAD \r\n"},
     {"a directory with a character beyond ASCII: the game gets the file system's UTF-8 name",
      "DOOM2.EXE", StartKind::single,
      [](Settings& s) {
