@@ -348,7 +348,7 @@ TEST(HostGame, WhatTheEngineCannotPlayIsNamedOnTheScreen) {
 // the chocolate engines after their own arguments, woof before them (it drops
 // what comes before the file), crispy-doom and dsda-doom on the command line
 // without what stops or crashes them, dsda-doom's recording with the IWAD's
-// compatibility level.
+// compatibility level. A quoted path (it holds a blank) loses its quotes.
 TEST(HostGame, EachEngineGetsTheParametersInTheFormItReads) {
     struct Case {
         const char* engine;
@@ -360,16 +360,16 @@ TEST(HostGame, EachEngineGetsTheParametersInTheFormItReads) {
         {"woof", "freedoom2.wad", "run /usr/games/woof @ZOLTCMD.TMP -iwad @D/freedoom2.wad -save @D"},
         {"crispy-doom", "freedoom1.wad",
          "run /usr/games/crispy-doom -iwad @D/freedoom1.wad -savedir @D -WARP 2 3 -SKILL 4 "
-         "-COOPERATIVE -LOADGAME 2 -FAST -RECORD Demo1 -file @D/my.wad"},
+         "-COOPERATIVE -LOADGAME 2 -FAST -RECORD Demo1 -file @D/my.wad -FILE @D/my maps/x.wad"},
         {"dsda-doom", "freedoom1.wad",
          "run /usr/games/dsda-doom -iwad @D/freedoom1.wad -data @D -WARP 2 3 -SKILL 4 -FAST "
-         "-RECORD Demo1 -file @D/my.wad -complevel 3"},
+         "-RECORD Demo1 -file @D/my.wad -FILE @D/my maps/x.wad -complevel 3"},
         {"dsda-doom", "freedoom2.wad",
          "run /usr/games/dsda-doom -iwad @D/freedoom2.wad -data @D -WARP 1 -SKILL 4 -FAST "
-         "-RECORD Demo1 -file @D/my.wad -complevel 2"},
+         "-RECORD Demo1 -file @D/my.wad -FILE @D/my maps/x.wad -complevel 2"},
         {"dsda-hexen", "hexen.wad",
          "run /usr/games/dsda-hexen -iwad @D/hexen.wad -data @D -WARP 1 -SKILL 4 -CLASS 0 -FAST "
-         "-RECORD Demo1 -file @D/my.wad"},
+         "-RECORD Demo1 -file @D/my.wad -FILE @D/my maps/x.wad"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.engine) + " " + c.iwad);
@@ -385,8 +385,11 @@ TEST(HostGame, EachEngineGetsTheParametersInTheFormItReads) {
                                           {"recordFlag", "\xFB" "Demo1"},
                                           {"maxDemoFlag", "\xFB" "0"},
                                           {"paramsEnabled", "YES"},
-                                          {"param1", "\xFB" "-file " + path + "/my.wad"}}));
-        dir.run("system " + path + "/root\nenv COMSPEC=COMMAND.COM\nclick left 5 24\nkey Esc\n");
+                                          {"param1", "\xFB" "-file " + path + "/my.wad"},
+                                          {"pwadsEnabled", "YES"},
+                                          {"pwad1", path + "/my maps/x.wad"}}));
+        dir.run("names unix\nsystem " + path +
+                "/root\nenv COMSPEC=COMMAND.COM\nclick left 5 24\nkey Esc\n");
         std::string run = c.run;
         for (size_t at; (at = run.find("@D")) != std::string::npos;) run.replace(at, 2, path);
         EXPECT_EQ(firstRun(dir.output()), run);

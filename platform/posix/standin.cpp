@@ -17,21 +17,29 @@ bool sameWord(const std::string& word, const char* parameter) {
 }
 
 // The words of the response file, split at blanks and line ends as the
-// engines split one.
+// engines split one; a word in double quotes (a path with a blank) is one,
+// without its quotes.
 std::vector<std::string> responseWords(const std::string& path) {
     std::vector<std::string> words;
     FILE* file = fopen(path.c_str(), "rb");
     if (file == nullptr) return words;
     std::string word;
+    bool quoted = false, started = false;
     for (int c; (c = fgetc(file)) != EOF;) {
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-            if (!word.empty()) words.push_back(word);
+        bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (c == '"') {
+            quoted = !quoted;
+            started = true;
+        } else if (blank && !quoted) {
+            if (started) words.push_back(word);
             word.clear();
+            started = false;
         } else {
             word += static_cast<char>(c);
+            started = true;
         }
     }
-    if (!word.empty()) words.push_back(word);
+    if (started) words.push_back(word);
     fclose(file);
     return words;
 }
