@@ -105,8 +105,8 @@ void chooseSlotFiles(const GameRow& game) {
         slotFiles.after = saves.after;
         slotFiles.layout = saves.layout;
     } else {
-        slotFiles.before = game.savegameBefore;
-        slotFiles.after = game.savegameAfter;
+        slotFiles.before = game.saveName;
+        slotFiles.after = game.saveExtension;
     }
 }
 

@@ -73,7 +73,7 @@ void measure(long count, const fs::path& root) {
     fs::create_directory(directory);
     fs::current_path(directory);
     std::ofstream("DOOM2.EXE").close();
-    char name[16];
+    char name[32];  // room for any long; the counts measured keep to 8.3 names
     for (long n = 0; n < count; ++n) {
         std::snprintf(name, sizeof name, "M%07ld.WAD", n);
         std::ofstream(name).close();

@@ -12,54 +12,6 @@
 namespace zolt {
 
 namespace {
-// What the engines' manual pages name and runs of them show. The chocolate
-// and crispy engines save with -savedir; crispy-doom crashes on "-MAXDEMO 0"
-// and keeps no demo limit anyway. dsda-doom reads no response file, stops at
-// an option it does not know (-COOPERATIVE, its default, and -LOADGAME: it
-// loads a save only from its menu), records only at a compatibility level,
-// and saves under the directory of -data. woof expands a response file in place
-// but drops whatever stands before it. The chocolate and crispy engines and
-// woof play the UDP LAN game (-autojoin, -privateserver).
-constexpr Engine engines[] = {
-    {"chocolate-doom", ResponseForm::fileLast, "-savedir", SaveNames::dos, true, "chocolate-doom-setup", nullptr, {}, false},
-    {"crispy-doom", ResponseForm::commandLine, "-savedir", SaveNames::dos, true, "crispy-setup", "doom", {"-MAXDEMO"}, false},
-    {"prboom-plus", ResponseForm::fileLast, "-save", SaveNames::dos, false, nullptr, nullptr, {}, false},
-    {"dsda-doom", ResponseForm::commandLine, "-data", SaveNames::dsda, false, nullptr, nullptr, {"-MAXDEMO", "-LOADGAME", "-COOPERATIVE"}, true},
-    {"woof", ResponseForm::fileFirst, "-save", SaveNames::woof, true, "woof-setup", nullptr, {}, false},
-    {"chocolate-heretic", ResponseForm::fileLast, "-savedir", SaveNames::dos, true, "chocolate-heretic-setup", nullptr, {}, false},
-    {"crispy-heretic", ResponseForm::commandLine, "-savedir", SaveNames::dos, true, "crispy-setup", "heretic", {"-MAXDEMO"}, false},
-    {"dsda-heretic", ResponseForm::commandLine, "-data", SaveNames::dsda, false, nullptr, nullptr, {"-MAXDEMO", "-LOADGAME", "-COOPERATIVE"}, false},
-    {"chocolate-hexen", ResponseForm::fileLast, "-savedir", SaveNames::dos, true, "chocolate-hexen-setup", nullptr, {}, false},
-    {"crispy-hexen", ResponseForm::commandLine, "-savedir", SaveNames::dos, true, "crispy-setup", "hexen", {"-MAXDEMO"}, false},
-    {"dsda-hexen", ResponseForm::commandLine, "-data", SaveNames::dsda, false, nullptr, nullptr, {"-MAXDEMO", "-LOADGAME", "-COOPERATIVE"}, false},
-};
-
-// In the order of the DOS probe, so that a directory holding IWADs of two
-// games chooses as it would between their executables.
-constexpr PortGameFacts games[] = {
-    {"DOOM.EXE", {"doom.wad", "doom1.wad", "freedoom1.wad"},
-     {"chocolate-doom", "crispy-doom", "prboom-plus", "dsda-doom", "woof"}, "", "doom"},
-    {"DOOM2.EXE", {"doom2.wad", "plutonia.wad", "tnt.wad", "freedoom2.wad", "freedm.wad"},
-     {"chocolate-doom", "crispy-doom", "prboom-plus", "dsda-doom", "woof"}, "", "doom"},
-    {"HEXEN.EXE", {"hexen.wad"}, {"chocolate-hexen", "crispy-hexen", "dsda-hexen"}, "HEXNDATA",
-     "hexen"},
-    {"HERETIC.EXE", {"heretic.wad", "heretic1.wad"},
-     {"chocolate-heretic", "crispy-heretic", "dsda-heretic"}, "", "heretic"},
-};
-
-struct Complevel {
-    const char* iwad;
-    const char* level;
-};
-
-// The compatibility level of the executable each IWAD was made for: 2 the
-// DOOM 2 of version 1.9, 3 the Ultimate DOOM, 4 Final DOOM.
-constexpr Complevel complevels[] = {
-    {"doom.wad", "3"},     {"doom1.wad", "3"},   {"freedoom1.wad", "3"},
-    {"doom2.wad", "2"},    {"freedoom2.wad", "2"}, {"freedm.wad", "2"},
-    {"plutonia.wad", "4"}, {"tnt.wad", "4"},
-};
-
 constexpr const char* systemWadDirectories[] = {
     "/usr/share/games/doom", "/usr/local/share/games/doom", "/usr/share/doom"};
 constexpr const char* systemEngineDirectory = "/usr/games";
@@ -108,23 +60,29 @@ std::vector<std::string> entries(const std::string& directory) {
     return names;
 }
 
-const PortGameFacts* gameOfIwad(const std::string& name) {
-    for (const PortGameFacts& game : games)
+const GameRow* gameOfIwad(const std::string& name) {
+    for (const HostGameRow& game : hostGameRows)
         for (const char* iwad : game.iwads)
-            if (iwad != nullptr && strcasecmp(iwad, name.c_str()) == 0) return &game;
+            if (iwad != nullptr && strcasecmp(iwad, name.c_str()) == 0) return &game.game;
     return nullptr;
+}
+
+const HostGameRow& hostRowOf(const GameRow& game) {
+    for (const HostGameRow& row : hostGameRows)
+        if (&row.game == &game) return row;
+    return hostGameRows[0];
 }
 
 // The first known IWAD of the directory, in the order of the table.
 bool iwadIn(const std::string& directory, PortGame& game) {
     std::vector<std::string> names = entries(directory);
-    for (const PortGameFacts& facts : games)
+    for (const HostGameRow& facts : hostGameRows)
         for (const char* iwad : facts.iwads)
             for (const std::string& name : names) {
                 if (iwad == nullptr || strcasecmp(iwad, name.c_str()) != 0) continue;
                 std::string path = directory.empty() ? name : directory + "/" + name;
                 if (!isReadableFile(path)) continue;
-                game.facts = &facts;
+                game.facts = &facts.game;
                 game.iwad = path;
                 return true;
             }
@@ -132,8 +90,8 @@ bool iwadIn(const std::string& directory, PortGame& game) {
 }
 
 const Engine* engineFacts(const std::string& name) {
-    for (const Engine& engine : engines)
-        if (name == engine.name) return &engine;
+    for (const Engine* engine : engineRows)
+        if (name == engine->name) return engine;
     return nullptr;
 }
 
@@ -151,13 +109,13 @@ std::string installed(const PortPlaces& places, const std::string& name) {
     return "";
 }
 
-std::string engineList(const PortGameFacts& facts) {
+std::string engineList(const HostGameRow& facts) {
     std::string list;
     int count = 0;
-    while (count < 6 && facts.engines[count] != nullptr) ++count;
+    while (count < mostEngines && facts.engines[count] != nullptr) ++count;
     for (int i = 0; i < count; ++i) {
         if (i > 0) list += i == count - 1 ? " or " : ", ";
-        list += facts.engines[i];
+        list += facts.engines[i]->name;
     }
     return list;
 }
@@ -168,21 +126,22 @@ PortPlaces& searchedPlaces() {
     return places;
 }
 
-bool inList(const PortGameFacts& facts, const std::string& name) {
-    for (const char* engine : facts.engines)
-        if (engine != nullptr && name == engine) return true;
+bool inList(const HostGameRow& facts, const std::string& name) {
+    for (const Engine* engine : facts.engines)
+        if (engine != nullptr && name == engine->name) return true;
     return false;
 }
 
-void takeEngine(const PortPlaces& places, PortGame& game, const std::string& path, const std::string& name) {
+void takeEngine(const PortPlaces& places, PortGame& game, const std::string& path,
+                const std::string& name) {
     game.engine = path;
     game.engineFacts = engineFacts(name);
     game.setup.clear();
-    if (game.engineFacts != nullptr && game.engineFacts->setup != nullptr)
+    if (!path.empty() && game.engineFacts != nullptr && game.engineFacts->setup != nullptr)
         game.setup = installed(places, game.engineFacts->setup);
 }
 
-// The engine named in the game directory's choice file, one line.
+// The engine named in the game directory's choice file, its one line.
 std::string chosenInDirectory(const PortPlaces& places) {
     std::ifstream file(places.gameDirectory + "/" + engineChoiceFile, std::ios::binary);
     std::string name;
@@ -192,8 +151,8 @@ std::string chosenInDirectory(const PortPlaces& places) {
 }
 
 // Where the system's link for the game leads, when that is an engine of the list.
-std::string alternativeEngine(const PortPlaces& places, const PortGameFacts& facts) {
-    if (!places.systemDirectories) return "";
+std::string alternativeEngine(const PortPlaces& places, const HostGameRow& facts) {
+    if (!places.systemDirectories || facts.alternative == nullptr) return "";
     char target[PATH_MAX];
     std::string link = places.systemRoot + systemEngineDirectory + "/" + facts.alternative;
     if (realpath(link.c_str(), target) == nullptr || !isProgram(target)) return "";
@@ -207,18 +166,19 @@ void chooseEngine(const PortPlaces& places, PortGame& game) {
         if (game.engine.empty()) game.problem = "ZOLT_ENGINE names " + chosen + ", which is not installed";
         return;
     }
+    const HostGameRow& facts = hostRowOf(*game.facts);
     std::string kept = chosenInDirectory(places);
-    if (inList(*game.facts, kept) && !installed(places, kept).empty())
+    if (inList(facts, kept) && !installed(places, kept).empty())
         return takeEngine(places, game, installed(places, kept), kept);
-    std::string alternative = alternativeEngine(places, *game.facts);
+    std::string alternative = alternativeEngine(places, facts);
     if (!alternative.empty()) return takeEngine(places, game, alternative, baseName(alternative));
-    for (const char* name : game.facts->engines) {
-        if (name == nullptr) break;
-        std::string path = installed(places, name);
-        if (!path.empty()) return takeEngine(places, game, path, name);
+    for (const Engine* engine : facts.engines) {
+        if (engine == nullptr) break;
+        std::string path = installed(places, engine->name);
+        if (!path.empty()) return takeEngine(places, game, path, engine->name);
     }
     game.engineFacts = nullptr;
-    game.problem = "No engine plays " + baseName(game.iwad) + ": install " + engineList(*game.facts);
+    game.problem = "No engine plays " + baseName(game.iwad) + ": install " + engineList(facts);
 }
 
 // The directories searched for IWADs, in order.
@@ -265,8 +225,9 @@ bool findPortGame(const PortPlaces& places, PortGame& game) {
 std::vector<std::string> installedEngines(const PortGame& game) {
     std::vector<std::string> names;
     if (game.facts == nullptr) return names;
-    for (const char* name : game.facts->engines)
-        if (name != nullptr && !installed(searchedPlaces(), name).empty()) names.push_back(name);
+    for (const Engine* engine : hostRowOf(*game.facts).engines)
+        if (engine != nullptr && !installed(searchedPlaces(), engine->name).empty())
+            names.push_back(engine->name);
     return names;
 }
 

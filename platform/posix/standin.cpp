@@ -89,10 +89,13 @@ std::vector<std::string> commandLineParameters(const PortGame& game, const std::
     return parameters;
 }
 
+// The folder of the game's own save name (HEXEN's HEXNDATA), where the
+// engine names its saves as the DOS game does; else the game directory.
 std::string saveDirectory(const PortGame& game, const std::string& gameDirectory) {
-    const char* folder = game.facts->saveFolder;
-    if (game.engineFacts->saves != SaveNames::dos || *folder == '\0') return gameDirectory;
-    return gameDirectory + "/" + folder;
+    std::string saveName = game.facts->saveName;
+    size_t folderEnd = saveName.rfind('\\');
+    if (game.engineFacts->saves != SaveNames::dos || folderEnd == std::string::npos) return gameDirectory;
+    return gameDirectory + "/" + saveName.substr(0, folderEnd);
 }
 }  // namespace
 
