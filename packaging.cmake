@@ -53,6 +53,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # The libraries' packages, libtermkey1 among them, as the program links them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The MODEM.CFG button may start sensible-editor, which sensible-utils ships.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "sensible-utils")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "chocolate-doom | crispy-doom | dsda-doom | woof-doom, freedoom, dosbox")
 include(CPack)
