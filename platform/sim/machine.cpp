@@ -1,6 +1,7 @@
 #include "platform/sim/machine.h"
 #include "platform/cp437.h"
 #include "platform/keyboardpointer.h"
+#include "platform/posix/listing.h"
 #include "platform/vgadac.h"
 #include "platform/video.h"
 
@@ -93,6 +94,9 @@ void SimMachine::advanceOne() {
     case ScriptCommand::show:
         printScreen();
         break;
+    case ScriptCommand::pointer:
+        printPointer();
+        break;
     case ScriptCommand::click:
     case ScriptCommand::wait:
         start(command);
@@ -101,6 +105,7 @@ void SimMachine::advanceOne() {
 }
 
 void SimMachine::inputQuery(bool passStarts) {
+    directoryActionEnded();
     now_ += queryMicroseconds;
     if (active_ && !holding()) active_ = false;
     if (passStarts) advanceScript();
@@ -196,6 +201,16 @@ void SimMachine::printScreen() {
             std::snprintf(line + 2 * column, 3, "%02X", shown.cells[row][column].attribute);
         events_ << line << '\n';
     }
+}
+
+void SimMachine::printPointer() {
+    int pointer = keyboardPointerCell();
+    if (pointer < 0) {
+        event("pointer hidden");
+        return;
+    }
+    event("pointer " + std::to_string(pointer % screenColumns + 1) + ' ' +
+          std::to_string(pointer / screenColumns + 1));
 }
 
 void SimMachine::showRemaining() {

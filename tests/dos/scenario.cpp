@@ -9,7 +9,8 @@
 //   2 CODE                   a key: scan code * 256 + character
 //   3 MS                     wait
 //   4                        dump the screen to SHOWn.BIN (n from 1), and
-//                            the main stack's peak so far to STACK.TXT
+//                            the main stack's and the resident part's
+//                            peaks so far to STACK.TXT
 //   5                        Ctrl-Break: INT 1Bh, as the BIOS calls it, and
 //                            the 0000h word the BIOS leaves in the buffer
 // Keys and Ctrl-Break at the head of the script are given at the start; when
@@ -101,11 +102,23 @@ void markStack() {
     for (char* at = stackBottom; at < end; ++at) *at = untouched;
 }
 
+// The resident part's stack, marked and measured around each program it ran
+// (swap.s); the peak lies in the code segment.
+extern "C" char residentStackPeak[];
+
+unsigned residentPeak() {
+    unsigned short code;
+    asm("movw %%cs, %0" : "=r"(code));
+    return farWord(code, static_cast<unsigned short>(reinterpret_cast<unsigned long>(residentStackPeak)));
+}
+
 void writeStackPeak() {
     const char* at = stackBottom;
     while (at < stackTop && *at == untouched) ++at;
-    Text<16> line("stack ");
+    Text<48> line("stack ");
     line.appendNumber(stackTop - at);
+    line.append("\r\nresident stack ");
+    line.appendNumber(residentPeak());
     line.append("\r\n");
     int handle;
     if (fileCreate("STACK.TXT", handle) != dosOk) return;
@@ -234,40 +247,42 @@ void inputPolled(InputQuery query) {
 unsigned long pointerMilliseconds() { return nowMilliseconds(); }
 
 // A driver is there unless NOMOUSE.EXE has taken its vector away; without
-// one the keyboard pointer answers, as on ZOLT.EXE.
+// one, or with "/KEYB", the keyboard pointer answers, as on ZOLT.EXE, and the
+// scripted mouse beside it moves it.
 bool mouseReset() {
     driverPresent = farWord(0, 0x33 * 4) != 0 || farWord(0, 0x33 * 4 + 2) != 0;
-    if (driverPresent) stopKeyboardPointer();
-    else startKeyboardPointer();
+    keyboardPointerReset(driverPresent);
     return driverPresent;
 }
 
 void mouseShow() {
-    if (!driverPresent) keyboardPointerShow();
+    if (keyboardPointerActive()) keyboardPointerShow();
 }
 
 void mouseHide() {
-    if (!driverPresent) keyboardPointerHide();
+    if (keyboardPointerActive()) keyboardPointerHide();
 }
 
 int pointerColumn() {
     presentScreen();
     inputPolled(InputQuery::pointer);
-    return driverPresent ? pointerColumn0 : keyboardPointerColumn();
+    if (!keyboardPointerActive()) return pointerColumn0;
+    if (driverPresent) followMouse(pointerColumn0, pointerRow0);
+    return keyboardPointerColumn();
 }
 
-int pointerRow() { return driverPresent ? pointerRow0 : keyboardPointerRow(); }
+int pointerRow() { return keyboardPointerActive() ? keyboardPointerRow() : pointerRow0; }
 // The scripted query counts its time with or without a driver.
 bool button(bool rightButton) {
     bool scripted = pressed(rightButton);
-    return driverPresent ? scripted : keyboardPointerButton(rightButton ? 1 : 0);
+    return keyboardPointerActive() ? keyboardPointerButton(rightButton ? 1 : 0, scripted) : scripted;
 }
 
 bool leftButton() { return button(false); }
 bool rightButton() { return button(true); }
 
 void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
-    if (!driverPresent) keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
+    if (keyboardPointerActive()) keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
 }
 
 }  // namespace zolt
