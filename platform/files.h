@@ -16,12 +16,14 @@ constexpr int dosWriteFault = 29;
 // Opens a regular file only: a directory, a device or a FIFO under the name
 // is refused as access denied, and opening one never waits.
 int fileOpenRead(const char* name, int& handle);
-// Opens each of `count` files in turn as fileOpenRead does and hands it to
-// `opened` with its index and the error code (and its handle where that is
-// dosOk), closing it after. Where the host has to match names against what
-// its directory holds, the names are matched in one pass over it.
-using OpenedFile = void (*)(int index, int result, int handle);
-void fileOpenEachRead(const char* const* names, int count, OpenedFile opened);
+// Opens the files `before`0`after` up to `before`(count - 1)`after` (a
+// count of at most 10, the name at most 80 characters) in turn as
+// fileOpenRead does, and hands each to `opened` with its number and the
+// error code (and its handle where that is dosOk), closing it after. Where
+// the host has to match names against what its directory holds, all of them
+// are matched in one pass over it.
+using OpenedFile = void (*)(int number, int result, int handle);
+void fileOpenNumbered(const char* before, const char* after, int count, OpenedFile opened);
 // Creates the file anew under its name: whatever stands there but a
 // directory is removed first (a link itself, never what it leads to), and
 // the new file is made only where nothing has taken the name meanwhile.

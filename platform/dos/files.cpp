@@ -32,11 +32,16 @@ int fileOpenRead(const char* name, int& handle) {
 }
 
 // DOS matches names whatever their case itself.
-void fileOpenEachRead(const char* const* names, int count, OpenedFile opened) {
-    for (int index = 0; index < count; ++index) {
+void fileOpenNumbered(const char* before, const char* after, int count, OpenedFile opened) {
+    for (int number = 0; number < count; ++number) {
+        Text<80> name(before);
+        name.append(static_cast<char>('0' + number));
+        name.append(after);
+        char asciz[81];
+        name.toAsciz(asciz);
         int handle = -1;
-        int result = fileOpenRead(names[index], handle);
-        opened(index, result, handle);
+        int result = fileOpenRead(asciz, handle);
+        opened(number, result, handle);
         if (result == dosOk) fileClose(handle);
     }
 }

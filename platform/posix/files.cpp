@@ -147,12 +147,15 @@ int openRegularFile(const std::string& path, int& handle) {
 
 int fileOpenRead(const char* name, int& handle) { return openRegularFile(hostPath(name), handle); }
 
-void fileOpenEachRead(const char* const* names, int count, OpenedFile opened) {
-    std::vector<std::string> paths = hostPaths(std::vector<std::string>(names, names + count));
-    for (int index = 0; index < count; ++index) {
+void fileOpenNumbered(const char* before, const char* after, int count, OpenedFile opened) {
+    std::vector<std::string> names;
+    for (int number = 0; number < count; ++number)
+        names.push_back(before + std::to_string(number) + after);
+    std::vector<std::string> paths = hostPaths(names);
+    for (int number = 0; number < count; ++number) {
         int handle = -1;
-        int result = openRegularFile(paths[index], handle);
-        opened(index, result, handle);
+        int result = openRegularFile(paths[number], handle);
+        opened(number, result, handle);
         if (result == dosOk) fileClose(handle);
     }
 }
