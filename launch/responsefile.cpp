@@ -17,7 +17,7 @@ constexpr int responseLineLimit = 255;
 
 // The engines of a Unix host load a patch only with "-DEH": there the
 // patches have a line of their own.
-bool patchSlot(int slot) { return hostNamesAreUnix() && namesPatch(settings.pwadName[slot]); }
+bool patchSlot(int slot) { return hostGamePlays && namesPatch(settings.pwadName[slot]); }
 
 bool passed(int slot) { return !settings.pwadName[slot].isEmpty() && !settings.pwadAsRead[slot]; }
 
