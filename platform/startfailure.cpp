@@ -27,6 +27,7 @@ constexpr Reason reasons[] = {
      false},
     {engineNoNetworkGame, "This engine plays no network game; chocolate-doom and crispy-doom do!",
      false},
+    {dosboxRanNothing, " did not run in DOSBox!"},
 };
 
 const Reason* reasonOf(int error) {
@@ -78,6 +79,16 @@ void reportStartFailure(const TextBase& program, int error) {
     setColors(dosColors);
     if (namesProgram(error)) writeText(program);
     writeReason(error);
+    askForKey();
+}
+
+void reportFailedEnd(const TextBase& program, int exitCode) {
+    setColors(dosColors);
+    if (cursorColumn() != 1) writeLineBreak();
+    writeText(program);
+    writeText(" ended with exit code ");
+    writeNumber(exitCode);
+    writeText("!");
     askForKey();
 }
 
