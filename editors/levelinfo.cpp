@@ -136,11 +136,11 @@ void showLevelInfo() {
     const GameRow& row = game();
     if (row.mapCount != 0) relabelForMaps();
     switch (row.levelNames) {
-    case LevelNames::none: break;
-    case LevelNames::doom: showDoomLevel(); break;
-    case LevelNames::heretic: showHereticLevel(); break;
-    case LevelNames::doom2: showDoom2Level(); break;
-    case LevelNames::hexen: showHexenLevel(); break;
+    case LevelNameSet::none: break;
+    case LevelNameSet::doom: showDoomLevel(); break;
+    case LevelNameSet::heretic: showHereticLevel(); break;
+    case LevelNameSet::doom2: showDoom2Level(); break;
+    case LevelNameSet::hexen: showHexenLevel(); break;
     }
     setTextColor(valueColor);
 }

@@ -20,7 +20,7 @@ constexpr int dosNoMoreFiles = 18;
 // DOS program; elsewhere the 255 bytes of a Unix name, which the search
 // reports where the host names its files as Unix does.
 #ifndef ZOLT_DOS_NAMES
-#define ZOLT_DOS_NAMES 0  // the DOS program's build sets it to 1
+#error "the build sets ZOLT_DOS_NAMES: 1 for the DOS program, 0 for the hosted ones"
 #endif
 #if ZOLT_DOS_NAMES
 constexpr int longestEntryName = 12;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/games.h"
 #include "platform/text.h"
 
 namespace zolt {
@@ -8,7 +9,7 @@ namespace zolt {
 // The backend finds it and afterwards starts the engine where the game, a
 // network driver or SETUP.EXE is asked for and not there. DOS has none.
 struct HostGame {
-    Text<11> exe;         // the DOS game it plays as: "DOOM2.EXE"
+    const GameRow* game = nullptr;  // the DOS game it plays as; nullptr where no IWAD is known
     Text<53> shown;       // the IWAD and its engine, for the status screen
     bool playable;        // an engine for it is there
     Text<71> problem;     // else why not, in two lines

@@ -1,5 +1,6 @@
 #include "screens/about.h"
 #include "platform/colors.h"
+#include "platform/games.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -29,7 +30,6 @@ constexpr Line lines[] = {
     {14, red, "changes no game file, but no one can be"},
     {15, red, "held liable for any damage or loss that"},
     {16, red, "may come from using it."},
-    {18, magenta, "DOOM, DOOM 2, HERETIC and HEXEN are"},
     {19, magenta, "trademarks of their owners, who have not"},
     {20, magenta, "made this program and do not support it."},
     {22, magenta, "All other trademarks belong to their"},
@@ -46,6 +46,10 @@ void drawFrame() {
         setTextColor(line.color);
         writeAt(textColumn, line.row, line.text);
     }
+    setTextColor(magenta);
+    gotoXY(textColumn, 18);
+    writeGameList(&GameRow::name, " and ");
+    writeText(" are");
     setTextColor(red);
     writeAt(49, 10, "README FILES");
 }

@@ -90,9 +90,9 @@ void markSlot(Slot& slot, const char* description) {
 // long for its column is shown as unreadable and cannot be chosen: what it
 // holds is no savegame this screen can name.
 void readSlot(int number, const GameRow& game, Slot& slot) {
-    Text<20> name(game.savegameBefore);
+    Text<20> name(game.saveName);
     name.appendNumber(number);
-    name.append(game.savegameAfter);
+    name.append(game.saveExtension);
     char asciz[21];
     name.toAsciz(asciz);
     int handle = -1;

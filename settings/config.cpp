@@ -15,7 +15,7 @@ namespace {
 constexpr const char* configName = "ZOLT.CFG";
 
 constexpr int labelWidth = 21;
-constexpr int bannerLines = 6;
+constexpr int bannerLines = configBannerLines;
 
 // The banner: the logo, and right of its first three lines a box with the
 // caption, ending in column 78.
@@ -109,6 +109,7 @@ constexpr DataLine dataLines[] = {
     flagged("VFX-1 settings     = ", settings.vfxFlag, settings.vfxParams),
     {"Misc Options Page  = ", Kind::page, nullptr, nullptr, 0},
 };
+static_assert(sizeof dataLines / sizeof dataLines[0] == configDataLines);
 
 // Reading
 

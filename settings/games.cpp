@@ -4,9 +4,7 @@
 namespace zolt {
 
 namespace {
-constexpr GameRow noGame = {Game::none, "", nullptr, 0, 0, 0, 0, noMap, false,
-                            GameTypes::withDeathmatch, 4, nullptr, nullptr,
-                            SavegameLevel::episodeAndMap, LevelNames::none};
+constexpr GameRow noGame = {};
 
 const GameRow* chosen = &noGame;
 }  // namespace
@@ -22,7 +20,5 @@ void forgetGame() {
 }
 
 const GameRow& game() { return *chosen; }
-
-bool gameIs(Game which) { return chosen->game == which; }
 
 }  // namespace zolt

@@ -46,7 +46,7 @@ constexpr HitRegion withParts(HitRegion region, const RegionPart (&parts)[Count]
 }
 }  // namespace
 
-// Regions 1 and 2 are tested with one button each; 3 to 54 only while a
+// Regions 1 and 2 are tested with one button each; the others only while a
 // button is down, with either one. The digit rows find their digit by mouseCol.
 constexpr HitRegion hitMap[] = {
     // row cols    button page only           action                     hide   pause         leaves
@@ -60,53 +60,50 @@ constexpr HitRegion hitMap[] = {
     withParts({15, 65, 78, E, 1, Only::always, nullptr,            false, none,         false}, turboParts),  //  8
     {4, 2, 39, E, 0, Only::always,    stepNetworkDevice,         true,  ms(500),      false},  //  9 networking device
     withParts({7, 31, 80, E, 0, Only::ipx,     nullptr,            false, delay,        false}, playersParts),  // 10
-    {10, 2, 39, E, 0, Only::hexen,    stepHexenClass,            true,  delay,        false},  // 11 class
-    {8, 22, 80, E, 0, Only::heretic,  chooseEpisode,             false, delay,        false},  // 12 episode
-    {8, 22, 80, E, 0, Only::doom,     chooseEpisode,             false, delay,        false},  // 13 episode
-    {10, 28, 80, E, 0, Only::doom,    chooseFirstMissions,       false, delay,        false},  // 14 mission 1-4
-    {11, 25, 80, E, 0, Only::doom,    chooseLaterMissions,       false, delay,        false},  // 15 mission 5-9
-    {10, 28, 80, E, 0, Only::heretic, chooseFirstMissions,       false, delay,        false},  // 16 mission 1-4
-    {11, 25, 80, E, 0, Only::heretic, chooseLaterMissions,       false, delay,        false},  // 17 mission 5-9
-    {10, 3, 16, E, 0, Only::doom2,    editMapNumber,             false, delay,        false},  // 18 map entry
-    {8, 3, 27, E, 0, Only::hexen,     editMapNumber,             false, delay,        false},  // 19 map entry
-    {10, 18, 20, E, 0, Only::doom2,   mapStepDown,               false, none,         false},  // 20 map down
-    {10, 22, 24, E, 0, Only::doom2,   mapStepUp,                 false, none,         false},  // 21 map up
-    {8, 29, 31, E, 0, Only::hexen,    mapStepDown,               false, none,         false},  // 22 map down
-    {8, 33, 35, E, 0, Only::hexen,    mapStepUp,                 false, none,         false},  // 23 map up
-    {13, 25, 80, E, 0, Only::always,  chooseSkill,               false, delay,        false},  // 24 skill
-    withParts({15, 2, 80, E, 0, Only::always,  nullptr,            true,  ms(500),      false}, gameTypeParts),  // 25
-    {6, 41, 79, E, 0, Only::ipx,      editIpxPort,               false, delay,        false},  // 26 IPX port
-    {14, 42, 56, E, 1, Only::always,  box(Option::noMonsters),   true,  ms(500),      false},  // 27 no monsters
-    {16, 42, 51, E, 1, Only::always,  box(Option::timer),        true,  ms(500),      false},  // 28 timer box
-    {16, 52, 54, E, 1, Only::always,  value(Option::timer),      true,  ms(500),      false},  // 29 timer value
-    {16, 65, 72, E, 1, Only::always,  box(Option::fast),         true,  ms(500),      false},  // 30 fast
-    {6, 68, 80, E, 0, Only::notIpx,   chooseComPort,             false, delay,        false},  // 31 COM port
-    {7, 41, 79, E, 0, Only::modem,    stepConnectMethod,         true,  {true, 300},  false},  // 32 connect method
-    {8, 41, 79, E, 0, Only::modem,    stepDialMethod,            false, ms(200),      false},  // 33 dial method
-    {9, 41, 79, E, 0, Only::modem,    editCallWaiting,           false, delay,        false},  // 34 call waiting
-    {10, 41, 79, E, 0, Only::modem,   editCallNumber,            true,  delay,        false},  // 35 call number
-    {14, 65, 75, E, 1, Only::always,  box(Option::respawn),      true,  ms(500),      false},  // 36 respawn
-    withParts({14, 1, 80, E, 2, Only::always,  nullptr,            true,  ms(500),      false}, enableParts),  // 37
-    withParts({18, 1, 80, E, 2, Only::always,  nullptr,            true,  ms(300),      false}, vfxParts),  // 38
-    {17, 42, 51, E, 1, Only::always,  box(Option::noSfx),        true,  ms(300),      false},  // 39 no sfx
-    {18, 42, 53, E, 1, Only::always,  box(Option::noMusic),      true,  ms(300),      false},  // 40 no music
-    {16, 42, 50, E, 2, Only::always,  box(Option::play),         true,  ms(300),      false},  // 41 play box
-    {16, 51, 59, E, 2, Only::always,  value(Option::play),       true,  ms(300),      false},  // 42 play name
-    {16, 65, 76, E, 2, Only::always,  box(Option::noMouse),      true,  ms(300),      false},  // 43 no mouse
-    {17, 42, 56, E, 2, Only::always,  box(Option::noJoystick),   true,  ms(300),      false},  // 44 no joystick
-    {22, 3, 17, E, 0, Only::always,   startGameButton,           false, none,         false},  // 45 Start Game
-    {24, 39, 51, E, 0, Only::always,  showAboutScreen,           false, ms(400),      false},  // 46 About Prog
-    {22, 39, 51, E, 0, Only::always,  dosShellButton,            false, none,         false},  // 47 DosShell
-    {24, 3, 17, E, 0, Only::always,   startSingleButton,         false, none,         false},  // 48 Start Single
-    {22, 20, 36, E, 0, Only::always,  openPwadScreen,            false, none,         false},  // 49 Add PWADs
-    {24, 20, 36, E, 0, Only::always,  openParametersScreen,      false, none,         false},  // 50 Add Parameters
-    {22, 54, 65, E, 0, Only::always,  editModemConfig,           false, none,         false},  // 51 MODEM.CFG
-    {24, 54, 65, E, 0, Only::always,  openPhonebook,             false, none,         false},  // 52 Phonebook
-    {22, 69, 79, E, 0, Only::always,  nullptr,                   false, none,         true},  // 53 Quit
-    {24, 69, 79, E, 0, Only::always,  idSetup,                   false, none,         false},  // 54 ID Setup
+    {10, 2, 39, E, 0, Only::classes,  stepHexenClass,            true,  delay,        false},  // 11 class
+    {8, 22, 80, E, 0, Only::episodes, chooseEpisode,             false, delay,        false},  // 12 episode
+    {10, 28, 80, E, 0, Only::episodes, chooseFirstMissions,      false, delay,        false},  // 13 mission 1-4
+    {11, 25, 80, E, 0, Only::episodes, chooseLaterMissions,      false, delay,        false},  // 14 mission 5-9
+    {10, 3, 16, E, 0, Only::maps,     editMapNumber,             false, delay,        false},  // 15 map entry
+    {8, 3, 27, E, 0, Only::maps,      editMapNumber,             false, delay,        false},  // 16 map entry
+    {10, 18, 20, E, 0, Only::maps,    mapStepDown,               false, none,         false},  // 17 map down
+    {10, 22, 24, E, 0, Only::maps,    mapStepUp,                 false, none,         false},  // 18 map up
+    {8, 29, 31, E, 0, Only::maps,     mapStepDown,               false, none,         false},  // 19 map down
+    {8, 33, 35, E, 0, Only::maps,     mapStepUp,                 false, none,         false},  // 20 map up
+    {13, 25, 80, E, 0, Only::always,  chooseSkill,               false, delay,        false},  // 21 skill
+    withParts({15, 2, 80, E, 0, Only::always,  nullptr,            true,  ms(500),      false}, gameTypeParts),  // 22
+    {6, 41, 79, E, 0, Only::ipx,      editIpxPort,               false, delay,        false},  // 23 IPX port
+    {14, 42, 56, E, 1, Only::always,  box(Option::noMonsters),   true,  ms(500),      false},  // 24 no monsters
+    {16, 42, 51, E, 1, Only::always,  box(Option::timer),        true,  ms(500),      false},  // 25 timer box
+    {16, 52, 54, E, 1, Only::always,  value(Option::timer),      true,  ms(500),      false},  // 26 timer value
+    {16, 65, 72, E, 1, Only::always,  box(Option::fast),         true,  ms(500),      false},  // 27 fast
+    {6, 68, 80, E, 0, Only::notIpx,   chooseComPort,             false, delay,        false},  // 28 COM port
+    {7, 41, 79, E, 0, Only::modem,    stepConnectMethod,         true,  {true, 300},  false},  // 29 connect method
+    {8, 41, 79, E, 0, Only::modem,    stepDialMethod,            false, ms(200),      false},  // 30 dial method
+    {9, 41, 79, E, 0, Only::modem,    editCallWaiting,           false, delay,        false},  // 31 call waiting
+    {10, 41, 79, E, 0, Only::modem,   editCallNumber,            true,  delay,        false},  // 32 call number
+    {14, 65, 75, E, 1, Only::always,  box(Option::respawn),      true,  ms(500),      false},  // 33 respawn
+    withParts({14, 1, 80, E, 2, Only::always,  nullptr,            true,  ms(500),      false}, enableParts),  // 34
+    withParts({18, 1, 80, E, 2, Only::always,  nullptr,            true,  ms(300),      false}, vfxParts),  // 35
+    {17, 42, 51, E, 1, Only::always,  box(Option::noSfx),        true,  ms(300),      false},  // 36 no sfx
+    {18, 42, 53, E, 1, Only::always,  box(Option::noMusic),      true,  ms(300),      false},  // 37 no music
+    {16, 42, 50, E, 2, Only::always,  box(Option::play),         true,  ms(300),      false},  // 38 play box
+    {16, 51, 59, E, 2, Only::always,  value(Option::play),       true,  ms(300),      false},  // 39 play name
+    {16, 65, 76, E, 2, Only::always,  box(Option::noMouse),      true,  ms(300),      false},  // 40 no mouse
+    {17, 42, 56, E, 2, Only::always,  box(Option::noJoystick),   true,  ms(300),      false},  // 41 no joystick
+    {22, 3, 17, E, 0, Only::always,   startGameButton,           false, none,         false},  // 42 Start Game
+    {24, 39, 51, E, 0, Only::always,  showAboutScreen,           false, ms(400),      false},  // 43 About Prog
+    {22, 39, 51, E, 0, Only::always,  dosShellButton,            false, none,         false},  // 44 DosShell
+    {24, 3, 17, E, 0, Only::always,   startSingleButton,         false, none,         false},  // 45 Start Single
+    {22, 20, 36, E, 0, Only::always,  openPwadScreen,            false, none,         false},  // 46 Add PWADs
+    {24, 20, 36, E, 0, Only::always,  openParametersScreen,      false, none,         false},  // 47 Add Parameters
+    {22, 54, 65, E, 0, Only::always,  editModemConfig,           false, none,         false},  // 48 MODEM.CFG
+    {24, 54, 65, E, 0, Only::always,  openPhonebook,             false, none,         false},  // 49 Phonebook
+    {22, 69, 79, E, 0, Only::always,  nullptr,                   false, none,         true},  // 50 Quit
+    {24, 69, 79, E, 0, Only::always,  idSetup,                   false, none,         false},  // 51 ID Setup
 };
 
 constexpr int hitRegions = sizeof hitMap / sizeof hitMap[0];
-static_assert(hitRegions == 54);
+static_assert(hitRegions == 51);
 
 }  // namespace zolt

@@ -8,8 +8,10 @@ namespace zolt {
 
 enum class Buttons : unsigned char { left, right, either };
 
-// A further condition on the detected game or the networking device.
-enum class Only : unsigned char { always, doom, doom2, heretic, hexen, ipx, modem, notIpx };
+// A further condition on what the detected game has or on the networking
+// device. A map region counts only on the row where the game's map panel
+// shows its number.
+enum class Only : unsigned char { always, episodes, maps, classes, ipx, modem, notIpx };
 
 // What a click in a region or part runs: an action of its own, or the box
 // or value of a misc option.

@@ -12,13 +12,13 @@
 namespace zolt {
 
 namespace {
-bool conditionHolds(Only only) {
-    switch (only) {
+bool conditionHolds(const HitRegion& region) {
+    const GameRow& row = game();
+    switch (region.only) {
     case Only::always: return true;
-    case Only::doom: return gameIs(Game::doom);
-    case Only::doom2: return gameIs(Game::doom2);
-    case Only::heretic: return gameIs(Game::heretic);
-    case Only::hexen: return gameIs(Game::hexen);
+    case Only::episodes: return row.episodes != 0;
+    case Only::maps: return row.mapCount != 0 && row.map.row == region.row;
+    case Only::classes: return row.classes;
     case Only::ipx: return settings.networkDevice == "IPX Network";
     case Only::modem: return settings.networkDevice == "Modem";
     case Only::notIpx: return !(settings.networkDevice == "IPX Network");
@@ -30,7 +30,7 @@ bool conditionHolds(Only only) {
 // the regions after it in the same pass.
 bool matches(const HitRegion& region) {
     return pointerIn(rowArea(region.row, region.firstColumn, region.lastColumn)) &&
-           (region.page == 0 || settings.miscPage == region.page) && conditionHolds(region.only);
+           (region.page == 0 || settings.miscPage == region.page) && conditionHolds(region);
 }
 
 void pauseAfter(const Pause& wait) {
@@ -77,7 +77,7 @@ bool act(const HitRegion& region) {
 // The cells the keyboard pointer's Tab stops at: each region that counts
 // now, or each of its parts.
 bool counts(const HitRegion& region) {
-    return (region.page == 0 || settings.miscPage == region.page) && conditionHolds(region.only) &&
+    return (region.page == 0 || settings.miscPage == region.page) && conditionHolds(region) &&
            (region.action.run != nullptr || region.action.part != OptionPart::none ||
             region.partCount > 0 || region.leavesLoop);
 }

@@ -33,15 +33,16 @@ bool isPresent(const char* name) {
     return result != dosFileNotFound;
 }
 
-[[noreturn]] void endWithoutGame(const TextBase& line, const TextBase& nextLine) {
+void beginWarning() {
     mouseHide();
     setBackground(black);
     setTextColor(blinking(red));
     writeText("WARNING: ");
     setTextColor(red);
-    writeText(line);
-    writeLineBreak();
-    writeText(nextLine);
+}
+
+// After the warning's second line.
+[[noreturn]] void endWarning() {
     writeLineBreak();
     writeLineBreak();
     writeLineBreak();
@@ -49,6 +50,14 @@ bool isPresent(const char* name) {
     showCursor();
     setTextColor(lightGrey);
     exitProgram(0);
+}
+
+[[noreturn]] void endWithoutGame(const TextBase& line, const TextBase& nextLine) {
+    beginWarning();
+    writeText(line);
+    writeLineBreak();
+    writeText(nextLine);
+    endWarning();
 }
 
 void writeStatusLines(const TextBase& startfile) {
@@ -63,12 +72,17 @@ void writeStatusLines(const TextBase& startfile) {
 // Without a DOS game the host's own may play: its IWAD with an engine.
 void playHostGame() {
     HostGame hostGame;
-    if (!findHostGame(hostGame))
-        endWithoutGame(Text<71>("The EXE file DOOM.EXE, DOOM2.EXE, HERETIC.EXE or HEXEN.EXE wasn't"),
-                       Text<80>("found in this directory - this files are needed to start the game!!!"));
+    if (!findHostGame(hostGame)) {
+        beginWarning();
+        writeText("The EXE file ");
+        writeGameList(&GameRow::exe, " or ");
+        writeText(" wasn't");
+        writeLineBreak();
+        writeText("found in this directory - this files are needed to start the game!!!");
+        endWarning();
+    }
     if (!hostGame.playable) endWithoutGame(hostGame.problem, hostGame.problemMore);
-    for (const GameRow& row : gameRows)
-        if (hostGame.exe == row.exe) chooseGame(row);
+    if (hostGame.game != nullptr) chooseGame(*hostGame.game);
     hostGamePlays = true;
     writeStatusLines(hostGame.shown);
 }

@@ -1,5 +1,5 @@
 // The about screen, opened with "About Prog".
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // The closing screen: drawn in the dark, faded in, then the settings saved.
 #include "settings/logo.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <string>

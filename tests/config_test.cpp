@@ -8,8 +8,8 @@
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -253,7 +253,7 @@ TEST_F(ConfigTest, TheWrittenFileIsTheBannerAndOneLabelledLinePerSetting) {
         << "no CR or LF outside a CR LF pair";
     EXPECT_EQ(replaced(bytes, "\r\n", "").find('\r'), std::string::npos);
     std::vector<std::string> lines = crlfLines(bytes);
-    ASSERT_EQ(lines.size(), 55u);
+    ASSERT_EQ(lines.size(), size_t(configLines));
 
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lines[i].size(), 78u) << "banner line " << i + 1;
     EXPECT_EQ(lines[3].size(), 33u);
@@ -272,8 +272,8 @@ TEST_F(ConfigTest, TheWrittenFileIsTheBannerAndOneLabelledLinePerSetting) {
     }
 
     for (size_t i = 0; i < knownDataLines.size(); ++i) {
-        EXPECT_EQ(lines[6 + i], knownDataLines[i]) << "line " << 7 + i;
-        EXPECT_EQ(lines[6 + i].substr(19, 2), "= ") << "line " << 7 + i;
+        EXPECT_EQ(lines[configBannerLines + i], knownDataLines[i]) << "line " << 7 + i;
+        EXPECT_EQ(lines[configBannerLines + i].substr(19, 2), "= ") << "line " << 7 + i;
     }
 }
 
@@ -300,7 +300,7 @@ TEST_F(ConfigTest, ReadingAWrittenFileGivesBackTheRecord) {
 
 TEST_F(ConfigTest, TheStartRecordWritesLabelsAndBlankFlagsOnly) {
     std::vector<std::string> lines = crlfLines(written());
-    ASSERT_EQ(lines.size(), 55u);
+    ASSERT_EQ(lines.size(), size_t(configLines));
     EXPECT_EQ(lines[30], "PWAD  1            = ");
     EXPECT_EQ(lines[42], "Parameter 2        =  ");
     EXPECT_EQ(lines[54], "Misc Options Page  = 0");
@@ -496,7 +496,7 @@ TEST_F(ConfigTest, AWrittenFileLeavesTheCursorAtRow24InLightGreyAndNothingBeside
     fillKnownRecord();
 
     std::vector<std::string> lines = crlfLines(written());
-    EXPECT_EQ(lines.size(), 55u);
+    EXPECT_EQ(lines.size(), size_t(configLines));
     EXPECT_EQ(cursorColumn(), 1);
     EXPECT_EQ(cursorRow(), 24);
     EXPECT_EQ(textAttribute() & 0x0F, 7);
@@ -735,8 +735,8 @@ TEST_F(ConfigTest, TheFileIsReplacedOnlyWhereNoOtherFileIsHarmed) {
         switch (c.outcome) {
         case Outcome::targetReplaced:
         case Outcome::linkReplaced:
-            ASSERT_EQ(lines.size(), 55u);
-            EXPECT_EQ(std::vector<std::string>(lines.begin() + 6, lines.end()), knownDataLines);
+            ASSERT_EQ(lines.size(), size_t(configLines));
+            EXPECT_EQ(std::vector<std::string>(lines.begin() + configBannerLines, lines.end()), knownDataLines);
             EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' '));
             if (c.outcome == Outcome::linkReplaced) {
                 EXPECT_EQ(readFileBytes(target), c.bytes);
@@ -766,7 +766,7 @@ TEST_F(ConfigTest, ReplacingTheFileKeepsItsMode) {
         fillKnownRecord();
         writeSettings();
         EXPECT_EQ(fs::status(fresh.path() / "ZOLT.CFG").permissions(), mode);
-        EXPECT_EQ(crlfLines(fresh.read("ZOLT.CFG")).size(), 55u);
+        EXPECT_EQ(crlfLines(fresh.read("ZOLT.CFG")).size(), size_t(configLines));
     }
 }
 

@@ -2,7 +2,7 @@
 #include "platform/dos.h"
 #include "platform/files.h"
 #include "platform/posix/dosnames.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The typed entries as the user meets them: click the value, type, Enter;
 // then the stored setting and the cells of the field.
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // and the response file.
 #include "platform/files.h"
 #include "platform/textfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The game panel as the user clicks it: digit rows, the map entry and arrows,
 // the game type and HEXEN class rings, each followed by the level names.
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 

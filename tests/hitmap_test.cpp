@@ -4,8 +4,8 @@
 #include "editors/editfield.h"
 #include "settings/miscoptions.h"
 #include "shell/hitmap.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -4,8 +4,8 @@
 #include "platform/posix/sourceports.h"
 #include "platform/posix/standin.h"
 #include "settings/state.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -143,8 +143,12 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
         EXPECT_TRUE(gameExe == c.game);
         const Video* status = dir.screenAt("pause 500");
         ASSERT_NE(status, nullptr);
-        if (c.status != nullptr) EXPECT_EQ(row(*status, 3), c.status);
-        if (c.run != nullptr) EXPECT_EQ(firstRun(dir.output()), expand(c.run));
+        if (c.status != nullptr) {
+            EXPECT_EQ(row(*status, 3), c.status);
+        }
+        if (c.run != nullptr) {
+            EXPECT_EQ(firstRun(dir.output()), expand(c.run));
+        }
     }
 }
 
@@ -237,8 +241,12 @@ TEST(HostGame, AnIpxGameJoinsTheServerTheLookFindsElseServes) {
                            std::string("network lan ") + c.lan + "\n");
         EXPECT_EQ(start.flags(), c.runs);
         EXPECT_TRUE(start.said(c.event));
-        if (!c.runs.empty()) EXPECT_TRUE(start.said("| -NODES 3"));
-        if (c.message != nullptr) EXPECT_EQ(row(video, 1).substr(0, strlen(c.message)), c.message);
+        if (!c.runs.empty()) {
+            EXPECT_TRUE(start.said("| -NODES 3"));
+        }
+        if (c.message != nullptr) {
+            EXPECT_EQ(row(video, 1).substr(0, strlen(c.message)), c.message);
+        }
     }
 }
 
@@ -272,7 +280,9 @@ TEST(HostGame, AModemGameIsPlayedOverTheInternet) {
                            std::string("network agree ") + c.agree + "\n");
         EXPECT_EQ(start.flags(), c.runs);
         EXPECT_EQ(start.said("network agree"), *c.connect == '\0');
-        if (c.runs.empty()) EXPECT_NE(row(video, 1).find("QUONDRIX"), std::string::npos) << row(video, 1);
+        if (c.runs.empty()) {
+            EXPECT_NE(row(video, 1).find("QUONDRIX"), std::string::npos) << row(video, 1);
+        }
     }
 }
 

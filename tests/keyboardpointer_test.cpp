@@ -2,7 +2,8 @@
 // pointer that the keys move and press.
 #include "platform/keyboardpointer.h"
 #include "settings/settings.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
+#include "tests/helpers/keyboardtabs.h"
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -16,8 +17,6 @@ std::string repeated(const std::string& line, int times) {
     for (int i = 0; i < times; ++i) lines += line + "\n";
     return lines;
 }
-
-std::string keyboardRun(const std::string& keys) { return "mouse off\narg /keyb\n" + keys; }
 
 int occurrences(const std::string& text, const std::string& line) {
     std::istringstream lines(text);
@@ -75,8 +74,10 @@ TEST(KeyboardPointer, TabShiftTabAndTheArrowsPlaceThePointer) {
 TEST(KeyboardPointer, SubScreensStopAtTheirLinesAndButtons) {
     GameDirectory dir({"DOOM.EXE", "MAPS.WAD"});
     // Add PWADs, then the file, taken into the load list, and Back.
-    std::string toAddPwads = repeated("key Tab", 15);
-    dir.run(keyboardRun(toAddPwads + "key Enter\n" + repeated("key Tab", 6) + "key Enter\n" +
+    std::string toAddPwads = tabsUntil({"DOOM.EXE", "MAPS.WAD"}, "", 23, 22);
+    std::string toTheFile =
+        tabsUntil({"DOOM.EXE", "MAPS.WAD"}, toAddPwads + "key Enter\n", 14, 8);
+    dir.run(keyboardRun(toAddPwads + "key Enter\n" + toTheFile + "key Enter\n" +
                         repeated("key Tab", 3)));
     EXPECT_EQ(settings.pwadName[0], "MAPS.WAD");
     Cell1 back = pointerCell();
@@ -85,7 +86,7 @@ TEST(KeyboardPointer, SubScreensStopAtTheirLinesAndButtons) {
     // The savegame screen keeps the pointer to its table: Tab from the
     // middle goes to the slot below, Shift-Tab round to Back.
     GameDirectory saves({"DOOM.EXE"});
-    std::string toLoadSavegame = repeated("key Tab", 4);
+    std::string toLoadSavegame = tabsUntil({"DOOM.EXE"}, "", 42, 15);
     saves.run(keyboardRun(toLoadSavegame + "key Backspace\nkey Tab\n"));
     Cell1 slot = pointerCell();
     EXPECT_EQ(slot.column, 23);
@@ -100,7 +101,8 @@ TEST(KeyboardPointer, SubScreensStopAtTheirLinesAndButtons) {
 // up arrow steps once.
 TEST(KeyboardPointer, APressClicksOnce) {
     GameDirectory dir({"DOOM2.EXE"});
-    EXPECT_EQ(dir.run(keyboardRun(repeated("key Shift-Tab", 3) + "key Enter\nkey Esc\n")), 0);
+    std::string toUpArrow = tabsUntil({"DOOM2.EXE"}, "", 23, 10, "Shift-Tab");
+    EXPECT_EQ(dir.run(keyboardRun(toUpArrow + "key Enter\nkey Esc\n")), 0);
     EXPECT_EQ(settings.mapNumber, "2");
     EXPECT_EQ(occurrences(dir.output(), "pause 130"), 1);
 }
@@ -109,7 +111,8 @@ TEST(KeyboardPointer, APressClicksOnce) {
 // a click: the game is not started a second time.
 TEST(KeyboardPointer, AWaitForAKeyGetsEnter) {
     GameDirectory dir({"DOOM.EXE"});
-    std::string toStartSingle = repeated("key Down", 11) + repeated("key Shift-Tab", 3);
+    std::string toStartSingle =
+        repeated("key Down", 11) + tabsUntil({"DOOM.EXE"}, repeated("key Down", 11), 4, 24, "Shift-Tab");
     EXPECT_EQ(dir.run(keyboardRun("program DOOM.EXE missing\n" + toStartSingle +
                                   "key Enter\nkey Enter\nkey Esc\n")),
               0);

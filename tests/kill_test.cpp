@@ -3,8 +3,8 @@
 // runs in a child process that stops at each of its system calls in turn,
 // and one run is killed at each of them.
 #include "platform/sim/scenario.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <csignal>

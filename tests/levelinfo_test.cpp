@@ -1,6 +1,6 @@
 // The level display, rows 17-19 from column 13: the chosen level and skill in
 // words, 27 cells each, light cyan on red.
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 

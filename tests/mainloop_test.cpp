@@ -2,7 +2,7 @@
 // clicks and keys that do nothing.
 #include "platform/sim/machine.h"
 #include "settings/settings.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

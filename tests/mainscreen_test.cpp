@@ -1,6 +1,6 @@
 // The main screen as the program shows it after start-up, for every game.
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // room for in an editor or a viewer.
 #include "platform/cp437.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -14,7 +15,7 @@ namespace {
 constexpr int widestLine = 78;
 
 std::string readManual(const char* name) {
-    std::ifstream in(std::string(ZOLT_DOCUMENTS) + "/" + name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(ZOLT_DOCUMENTS) / name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

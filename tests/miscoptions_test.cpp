@@ -1,7 +1,7 @@
 // The switches of both misc pages as the user clicks them: exclusions, the
 // boxes that follow their values, and the values that follow their boxes.
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The network options as the user clicks them: the device ring with its
 // panel, the COM port row, the modem rings and the call number.
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 

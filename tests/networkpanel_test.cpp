@@ -1,7 +1,7 @@
 // The network panel, columns 41-79 of rows 4-10: the options of the chosen
 // networking device, drawn with the main screen.
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 

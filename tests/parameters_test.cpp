@@ -1,6 +1,6 @@
 // The custom parameters screen, opened with "Add Parameters".
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // The phonebook, opened with its button, over ZOLT.NUM files the tests make.
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

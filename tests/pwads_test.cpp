@@ -4,7 +4,7 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 #include "platform/sim/scenario.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

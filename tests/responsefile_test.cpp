@@ -4,7 +4,7 @@
 #include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The savegame screen, opened with a right click on "Load Savegame:", over
 // savegame files with known bytes.
 #include "settings/settings.h"
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

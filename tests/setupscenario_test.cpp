@@ -1,7 +1,7 @@
 // A whole game set up from the main screen, as the scenario in
 // tests/scenarios does it: what it leaves in ZOLT.CFG reads back exactly.
 #include "settings/settings.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
 // Leaving a sub-screen gives the main screen back its colours, white on red,
 // so that what the main screen draws next is not drawn in the sub-screen's.
 // Found by the soak: check boxes cleared on blue after these screens.
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <string>

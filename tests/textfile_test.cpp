@@ -1,6 +1,6 @@
 #include "platform/files.h"
 #include "platform/textfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // Level names from the WADs' own lumps, and where the main screen shows them.
 #include "platform/posix/wadlevels.h"
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
-#include "tests/wadfile.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
+#include "tests/helpers/wadfile.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>

@@ -32,13 +32,12 @@ void splitProblem(const std::string& problem, HostGame& host) {
 }  // namespace
 
 bool describePortGame(bool found, const PortGame& game, HostGame& host) {
-    host.exe.clear();
     host.shown.clear();
     host.problem.clear();
     host.problemMore.clear();
     host.playable = found && game.problem.empty();
     if (!found && game.problem.empty()) return false;
-    if (game.facts != nullptr) host.exe = game.facts->exe;
+    host.game = game.facts;
     if (host.playable) assign(host.shown, shownName(game, host.shown.capacity()));
     else splitProblem(game.problem, host);
     return true;

@@ -1,6 +1,6 @@
 #include "platform/posix/sourceports.h"
+#include "platform/posix/listing.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -9,33 +9,6 @@
 namespace zolt {
 
 namespace {
-// What the engines' manual pages name: the chocolate and crispy engines save
-// with -savedir and play the UDP LAN game (-autojoin, -privateserver); the
-// others save with -save and play over a game server of their own, which
-// ZOLT does not start.
-constexpr Engine engines[] = {
-    {"chocolate-doom", "-savedir", true, "chocolate-doom-setup"},
-    {"crispy-doom", "-savedir", true, "crispy-doom-setup"},
-    {"prboom-plus", "-save", false, nullptr},
-    {"dsda-doom", "-save", false, nullptr},
-    {"woof", "-save", false, nullptr},
-    {"chocolate-heretic", "-savedir", true, "chocolate-heretic-setup"},
-    {"crispy-heretic", "-savedir", true, "crispy-heretic-setup"},
-    {"chocolate-hexen", "-savedir", true, "chocolate-hexen-setup"},
-    {"crispy-hexen", "-savedir", true, "crispy-hexen-setup"},
-};
-
-// In the order of the DOS probe, so that a directory holding IWADs of two
-// games chooses as it would between their executables.
-constexpr PortGameFacts games[] = {
-    {"DOOM.EXE", {"doom.wad", "doom1.wad", "freedoom1.wad"},
-     {"chocolate-doom", "crispy-doom", "prboom-plus", "dsda-doom", "woof"}, ""},
-    {"DOOM2.EXE", {"doom2.wad", "plutonia.wad", "tnt.wad", "freedoom2.wad", "freedm.wad"},
-     {"chocolate-doom", "crispy-doom", "prboom-plus", "dsda-doom", "woof"}, ""},
-    {"HEXEN.EXE", {"hexen.wad"}, {"chocolate-hexen", "crispy-hexen"}, "HEXNDATA"},
-    {"HERETIC.EXE", {"heretic.wad", "heretic1.wad"}, {"chocolate-heretic", "crispy-heretic"}, ""},
-};
-
 constexpr const char* systemWadDirectories[] = {
     "/usr/share/games/doom", "/usr/local/share/games/doom", "/usr/share/doom"};
 constexpr const char* systemEngineDirectory = "/usr/games";
@@ -74,33 +47,32 @@ bool isReadableFile(const std::string& path) {
 
 bool isProgram(const std::string& path) { return isFile(path) && access(path.c_str(), X_OK) == 0; }
 
-// The directory's entries, read whole.
-std::vector<std::string> entries(const std::string& directory) {
-    std::vector<std::string> names;
-    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr) return names;
-    while (dirent* entry = readdir(dir)) names.push_back(entry->d_name);
-    closedir(dir);
-    return names;
+const GameRow* gameOfIwad(const std::string& name) {
+    for (const HostGameRow& game : hostGameRows)
+        for (const char* iwad : game.iwads)
+            if (iwad != nullptr && strcasecmp(iwad, name.c_str()) == 0) return &game.game;
+    return nullptr;
 }
 
-const PortGameFacts* gameOfIwad(const std::string& name) {
-    for (const PortGameFacts& game : games)
-        for (const char* iwad : game.iwads)
-            if (iwad != nullptr && strcasecmp(iwad, name.c_str()) == 0) return &game;
-    return nullptr;
+const HostGameRow& hostRowOf(const GameRow& game) {
+    for (const HostGameRow& row : hostGameRows)
+        if (&row.game == &game) return row;
+    return hostGameRows[0];
 }
 
 // The first known IWAD of the directory, in the order of the table.
 bool iwadIn(const std::string& directory, PortGame& game) {
-    std::vector<std::string> names = entries(directory);
-    for (const PortGameFacts& facts : games)
+    // The listing the start's other lookups in the directory use as well.
+    std::shared_ptr<const Listing> listing = directoryListing(directory);
+    if (listing == nullptr) return false;
+    for (const HostGameRow& facts : hostGameRows)
         for (const char* iwad : facts.iwads)
-            for (const std::string& name : names) {
+            for (const ListedEntry& entry : listing->entries()) {
+                const std::string& name = entry.name;
                 if (iwad == nullptr || strcasecmp(iwad, name.c_str()) != 0) continue;
                 std::string path = directory.empty() ? name : directory + "/" + name;
                 if (!isReadableFile(path)) continue;
-                game.facts = &facts;
+                game.facts = &facts.game;
                 game.iwad = path;
                 return true;
             }
@@ -108,8 +80,8 @@ bool iwadIn(const std::string& directory, PortGame& game) {
 }
 
 const Engine* engineFacts(const std::string& name) {
-    for (const Engine& engine : engines)
-        if (name == engine.name) return &engine;
+    for (const Engine* engine : engineRows)
+        if (name == engine->name) return engine;
     return nullptr;
 }
 
@@ -127,13 +99,13 @@ std::string installed(const PortPlaces& places, const std::string& name) {
     return "";
 }
 
-std::string engineList(const PortGameFacts& facts) {
+std::string engineList(const HostGameRow& facts) {
     std::string list;
     int count = 0;
-    while (count < 6 && facts.engines[count] != nullptr) ++count;
+    while (count < mostEngines && facts.engines[count] != nullptr) ++count;
     for (int i = 0; i < count; ++i) {
         if (i > 0) list += i == count - 1 ? " or " : ", ";
-        list += facts.engines[i];
+        list += facts.engines[i]->name;
     }
     return list;
 }
@@ -148,16 +120,16 @@ void chooseEngine(const PortPlaces& places, PortGame& game) {
             game.setup = installed(places, game.engineFacts->setup);
         return;
     }
-    for (const char* name : game.facts->engines) {
-        if (name == nullptr) break;
-        game.engine = installed(places, name);
-        game.engineFacts = engineFacts(name);
+    for (const Engine* engine : hostRowOf(*game.facts).engines) {
+        if (engine == nullptr) break;
+        game.engine = installed(places, engine->name);
+        game.engineFacts = engine;
         if (game.engine.empty()) continue;
         if (game.engineFacts->setup != nullptr) game.setup = installed(places, game.engineFacts->setup);
         return;
     }
     game.engineFacts = nullptr;
-    game.problem = "No engine plays " + baseName(game.iwad) + ": install " + engineList(*game.facts);
+    game.problem = "No engine plays " + baseName(game.iwad) + ": install " + engineList(hostRowOf(*game.facts));
 }
 
 // The directories searched for IWADs, in order.

@@ -3,28 +3,13 @@
 // for one, and the first installed engine that plays it. Shared by the
 // terminal program and the simulated machine; the DOS program has none.
 
+#include "platform/hostgames.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace zolt {
-
-// What one engine takes beside "-iwad PATH" and a response file.
-struct Engine {
-    const char* name;
-    const char* saveFlag;  // the flag that names the save directory
-    bool udpNetgame;       // joins and hosts a LAN game with -autojoin, -privateserver
-    const char* setup;     // its setup program; null where it has none
-};
-
-// One game: the DOS executable it stands for, its IWADs, its engines in the
-// order of choice, and where its DOS game keeps the savegames.
-struct PortGameFacts {
-    const char* exe;
-    const char* iwads[6];
-    const char* engines[6];
-    const char* saveFolder;  // under the game directory; "" for the directory itself
-};
 
 // Where the search looks: the game directory (a full path), the
 // environment, and the root under which the system's directories
@@ -38,7 +23,7 @@ struct PortPlaces {
 };
 
 struct PortGame {
-    const PortGameFacts* facts = nullptr;
+    const GameRow* facts = nullptr;  // the IWAD's game
     std::string iwad;         // host path of the IWAD
     std::string engine;       // the engine's path; empty when none is installed
     const Engine* engineFacts = nullptr;  // null for one named by ZOLT_ENGINE that is not in the list

@@ -24,7 +24,9 @@ bool engineCommand(const PortGame& game, PortStart start, const std::vector<std:
     arguments = {"-iwad", game.iwad};
     if (facts != nullptr) {
         std::string saves = gameDirectory;
-        if (*game.facts->saveFolder != '\0') saves += std::string("/") + game.facts->saveFolder;
+        std::string saveName = game.facts->saveName;
+        size_t folderEnd = saveName.rfind('\\');
+        if (folderEnd != std::string::npos) saves += "/" + saveName.substr(0, folderEnd);
         arguments.insert(arguments.end(), {facts->saveFlag, saves});
     }
     arguments.insert(arguments.end(), network.begin(), network.end());

@@ -1,4 +1,5 @@
 #include "platform/unix/usage.h"
+#include "platform/games.h"
 
 #include <climits>
 #include <cstdio>
@@ -9,11 +10,14 @@
 namespace zolt {
 
 namespace {
-constexpr const char* usage =
+constexpr const char* usageHead =
     "Usage: zolt [/KEYB]\n"
     "       zolt --help | --version\n"
-    "\n"
-    "QUONDRIX " ZOLT_VERSION ", the front end for DOOM, DOOM 2, HERETIC and HEXEN. Start it in a\n"
+    "\n";
+
+// After the sentence that names the games.
+constexpr const char* usage =
+    " Start it in a\n"
     "game's directory: it finds the game, shows every option on one screen,\n"
     "keeps them in ZOLT.CFG and starts the game or its network driver with its\n"
     "parameters in ZOLTCMD.TMP.\n"
@@ -69,6 +73,13 @@ std::string manualDirectory() {
 }
 
 void printUsage() {
+    std::fputs(usageHead, stdout);
+    std::printf("QUONDRIX %s, the front end for ", ZOLT_VERSION);
+    for (int place = 0; place < gameCount; ++place) {
+        if (place > 0) std::fputs(place == gameCount - 1 ? " and " : ", ", stdout);
+        std::fputs(gameInNameOrder(place).name, stdout);
+    }
+    std::fputs(".", stdout);
     std::fputs(usage, stdout);
     std::string manuals = manualDirectory();
     std::printf("\nThe manual: man 6 zolt, and ZOLT.ENG (English) and ZOLT.GER (German)\n");

@@ -1,6 +1,6 @@
 // ZOLT.CFG as the program reads it at start-up, from any bytes. Beyond not
 // crashing: every field holds at most its capacity, the file written from
-// what was read has 55 lines none longer than its label and field, and
+// what was read has every line, none longer than its label and field, and
 // reading that file gives back the same record.
 #include "platform/screen.h"
 #include "platform/sim/machine.h"
@@ -62,14 +62,14 @@ void checkWrittenLines(const std::string& bytes) {
     size_t start = 0;
     for (size_t at; (at = bytes.find("\r\n", start)) != std::string::npos; start = at + 2)
         lines.push_back(bytes.substr(start, at - start));
-    check(start == bytes.size() && lines.size() == 55, "the written file has 55 CR LF lines");
-    std::vector<size_t> room(49, 0);
+    check(start == bytes.size() && lines.size() == size_t(configLines), "the written file has every CR LF line");
+    std::vector<size_t> room(configDataLines, 0);
     for (const Field& field : fieldsOf(settings)) room[field.line] += field.text->capacity();
     // Directory, "\", name; a line kept as it was read, whole.
     for (int n = 0; n < pwadSlots; ++n) room[24 + n] = settings.pwadAsRead[n] ? 255 : 66 + 1 + 13;
     room[48] = 4;                                                   // -128 to 127
-    for (int line = 0; line < 49; ++line)
-        check(lines[6 + line].size() <= 21 + room[line], "a written line exceeds its field");
+    for (int line = 0; line < configDataLines; ++line)
+        check(lines[configBannerLines + line].size() <= 21 + room[line], "a written line exceeds its field");
 }
 }  // namespace
 

@@ -28,7 +28,7 @@ constexpr Game games[] = {Game::doom, Game::doom2, Game::heretic, Game::hexen};
 
 // A slot's file as the host names it: folders with '/'.
 std::string slotFile(const GameRow& game, int slot) {
-    std::string name = std::string(game.savegameBefore) + char('0' + slot) + game.savegameAfter;
+    std::string name = std::string(game.saveName) + char('0' + slot) + game.saveExtension;
     for (char& c : name)
         if (c == '\\') c = '/';
     return name;

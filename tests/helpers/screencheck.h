@@ -1,8 +1,8 @@
 #pragma once
 // Running the program up to its main screen and comparing what it shows.
 
-#include "tests/configfile.h"
-#include "tests/gamedir.h"
+#include "tests/helpers/configfile.h"
+#include "tests/helpers/gamedir.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tests/configfile.h"
+#include "tests/helpers/configfile.h"
 
 #include <array>
 #include <stdexcept>

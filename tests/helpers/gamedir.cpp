@@ -1,4 +1,4 @@
-#include "tests/gamedir.h"
+#include "tests/helpers/gamedir.h"
 #include "platform/cp437.h"
 #include "platform/sim/machine.h"
 #include "platform/sim/scenario.h"

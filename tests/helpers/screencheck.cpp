@@ -1,4 +1,4 @@
-#include "tests/screencheck.h"
+#include "tests/helpers/screencheck.h"
 
 #include <gtest/gtest.h>
 
