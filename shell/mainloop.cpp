@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 #include "shell/hitmap.h"
+#include "shell/miscpage.h"
 
 namespace zolt {
 
@@ -87,6 +88,7 @@ int listMainSpans(ClickSpan* spans, int capacity) {
     for (int i = 0; i < hitRegions; ++i) {
         const HitRegion& region = hitMap[i];
         if (!counts(region)) continue;
+        int first = count;
         if (region.partCount == 0)
             count = addClickSpans(spans, count, capacity,
                                   rowArea(region.row, region.firstColumn, region.lastColumn));
@@ -94,6 +96,9 @@ int listMainSpans(ClickSpan* spans, int capacity) {
             count = addClickSpans(
                 spans, count, capacity,
                 rowArea(region.row, region.parts[p].firstColumn, region.parts[p].lastColumn));
+        // PgUp and PgDn click where the misc options' page is turned.
+        if (region.action.run == switchMiscPage)
+            for (int s = first; s < count; ++s) spans[s].pageButton = true;
     }
     return count;
 }

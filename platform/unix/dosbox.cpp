@@ -43,7 +43,8 @@ bool mountTakesPath(const std::string& directory) {
 // first ("mount c ~/dos" is common), quietly.
 bool dosboxArguments(const std::string& directory, const std::string& runDirectory,
                      const std::string& dosName, const std::string& tail,
-                     std::vector<std::string>& arguments) {
+                     std::vector<std::string>& arguments,
+                     const std::vector<std::string>& before) {
     if (!mountTakesPath(directory) || !mountTakesPath(runDirectory)) return false;
     if (hasControl(dosName) || dosName.find_first_of(" <>|\"") != std::string::npos) return false;
     if (hasControl(tail) || tail.find_first_of("<>|") != std::string::npos) return false;
@@ -51,9 +52,9 @@ bool dosboxArguments(const std::string& directory, const std::string& runDirecto
                  "-c", "mount -u c > NUL",
                  "-c", "mount c \"" + withoutExpansion(directory) + "\" > NUL",
                  "-c", "mount -u y > NUL",
-                 "-c", "mount y \"" + withoutExpansion(runDirectory) + "\" > NUL",
-                 "-c", "CALL Y:\\ZOLTRUN.BAT",
-                 "-c", "exit"};
+                 "-c", "mount y \"" + withoutExpansion(runDirectory) + "\" > NUL"};
+    for (const std::string& line : before) arguments.insert(arguments.end(), {"-c", withoutExpansion(line)});
+    arguments.insert(arguments.end(), {"-c", "CALL Y:\\ZOLTRUN.BAT", "-c", "exit"});
     return true;
 }
 

@@ -19,10 +19,12 @@ bool isDosProgram(const std::string& path);
 // file, so every "%" goes to it doubled. False when they cannot be carried
 // unchanged: a directory with a double quote or a control character (mount
 // it through a MountLink), or a tail with a control character or one of the
-// redirections "<", ">", "|".
+// redirections "<", ">", "|". The commands given run before the program
+// (DOSBox's own, such as IPXNET).
 bool dosboxArguments(const std::string& directory, const std::string& runDirectory,
                      const std::string& dosName, const std::string& tail,
-                     std::vector<std::string>& arguments);
+                     std::vector<std::string>& arguments,
+                     const std::vector<std::string>& before = {});
 // The batch file ZOLTRUN.BAT: where the program is on C:, it runs it, writes
 // its exit code to EXIT.TXT on Y:, and after one other than 0 keeps its last
 // screen until a key is pressed, with a line saying so.

@@ -9,6 +9,8 @@
 #include "platform/unix/child.h"
 #include "platform/unix/commands.h"
 #include "platform/unix/dosbox.h"
+#include "platform/unix/dosboxnet.h"
+#include "platform/posix/rendezvous.h"
 #include "platform/unix/hostgame.h"
 #include "platform/unix/terminal.h"
 
@@ -37,13 +39,46 @@ int findProgram(const std::string& dosName, std::string& path) {
     return dosOk;
 }
 
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// DOSBox reads the user's own configuration only where it is given no other:
+// it is given first, then ZOLT's network settings.
+std::string networkConfiguration(const DosboxNetwork& network, std::vector<std::string>& arguments) {
+    if (network.settings.empty()) return "";
+    std::string directory = variable("TMPDIR");
+    std::string path = (directory.empty() ? "/tmp" : directory) + "/zolt-dosbox-XXXXXX";
+    int descriptor = mkstemp(path.data());
+    if (descriptor < 0) return "";
+    std::string text;
+    for (const std::string& line : network.settings) text += line + "\n";
+    bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(descriptor);
+    if (!written) {
+        unlink(path.c_str());
+        return "";
+    }
+    std::vector<std::string> configurations;
+    std::string own = variable("HOME") + "/.dosbox/dosbox-0.74.conf";
+    if (access(own.c_str(), R_OK) == 0) configurations = {"-conf", own};
+    configurations.insert(configurations.end(), {"-conf", path});
+    arguments.insert(arguments.begin(), configurations.begin(), configurations.end());
+    return path;
+}
+
 // DOSBox on the current directory; 11 (invalid format) when DOSBox is not
 // there or cannot carry the command, dosboxRanNothing when the program did
-// not run in it. DOSBox itself keeps the last screen of a program that
-// ended with an exit code other than 0.
+// not run in it. A network driver gets DOSBox's network. DOSBox itself keeps
+// the last screen of a program that ended with an exit code other than 0.
 int runInDosbox(const std::string& dosName, const std::string& tail) {
     char buffer[4096];
     if (getcwd(buffer, sizeof buffer) == nullptr || !programFound("dosbox")) return dosInvalidFormat;
+    DosboxNetwork network;
+    bool left = false;
+    int refused = dosboxNetwork(dosName, network, left);
+    if (refused != dosOk || left) return refused;
     std::optional<MountLink> link;
     std::string mounted = buffer;
     if (!mountTakesPath(mounted)) mounted = link.emplace(mounted).path();
@@ -52,9 +87,19 @@ int runInDosbox(const std::string& dosName, const std::string& tail) {
     start.program = "dosbox";
     start.searchPath = true;
     if (mounted.empty() || run.path().empty() ||
-        !dosboxArguments(mounted, run.path(), dosName, tail, start.arguments))
+        !dosboxArguments(mounted, run.path(), dosName, tail, start.arguments, network.commands))
         return dosInvalidFormat;
-    int error = runChild(start);
+    std::string configuration = networkConfiguration(network, start.arguments);
+    if (!network.settings.empty() && configuration.empty()) return dosNotEnoughMemory;
+    int error;
+    if (network.servesLan) {
+        // The others connect once its tunnel server is up: they would not try again.
+        LanServing told(dosboxLookPort, [] { return udpPortBound(dosboxIpxPort); });
+        error = runChild(start);
+    } else {
+        error = runChild(start);
+    }
+    if (!configuration.empty()) unlink(configuration.c_str());
     // DOSBox ended by the signal that ends ZOLT says nothing of the program.
     if (error != dosOk || endRequestSignal() != 0) return error;
     return run.exitCode() < 0 ? dosboxRanNothing : dosOk;
@@ -80,11 +125,6 @@ std::string joined(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
     return text;
-}
-
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
 }
 
 // VISUAL, then EDITOR, then the first of the usual editors that is there.
