@@ -1,6 +1,7 @@
 #include "editors/editfield.h"
 #include "editors/levelinfo.h"
 #include "platform/colors.h"
+#include "platform/hostgame.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -44,6 +45,13 @@ constexpr FieldRule number(FieldRule base, const char* whenEmpty, long highest,
 
 constexpr FieldRule upperCased(FieldRule base) {
     base.upperCase = true;
+    return base;
+}
+
+// A demo's file name.
+constexpr FieldRule demoFileName(FieldRule base) {
+    base = upperCased(base);
+    base.typedCaseOnUnix = true;
     return base;
 }
 
@@ -107,9 +115,9 @@ struct FieldRow {
 
 constexpr FieldRow fieldTable[] = {
     {Field::ipxPort, ipxPortRule()},
-    {Field::recordName, upperCased(rule(&settings.recordName, 54, 15, 8, 8, demoName,
+    {Field::recordName, demoFileName(rule(&settings.recordName, 54, 15, 8, 8, demoName,
                                         EntryStart::current, ShownForm::textOrNone))},
-    {Field::playName, upperCased(rule(&settings.playName, 52, 16, 8, 8, demoName,
+    {Field::playName, demoFileName(rule(&settings.playName, 52, 16, 8, 8, demoName,
                                       EntryStart::current, ShownForm::textOrNone))},
     {Field::maxDemoSize, maxDemoSizeRule()},
     {Field::mapNumber, mapNumberRule()},
@@ -191,7 +199,7 @@ void upperCase(TextBase& text) {
 // rule replaces it. Only the number fields, of at most five digits, are read
 // as numbers.
 void finish(const FieldRule& rule, TextBase& entry, const TextBase& previous) {
-    if (rule.upperCase) upperCase(entry);
+    if (rule.upperCase && !(rule.typedCaseOnUnix && hostNamesAreUnix())) upperCase(entry);
     bool numeric = rule.highest != 0 || rule.zeroGivesWhenEmpty;
     long value = 0;
     bool isNumber = numeric && entry.toNumber(value);
