@@ -1,6 +1,7 @@
 // The game of the host's own as the status screen names it.
 #include "platform/posix/hostgame.h"
 #include "platform/posix/dosnames.h"
+#include "platform/programs.h"
 
 #include <unistd.h>
 
@@ -41,6 +42,23 @@ bool describePortGame(bool found, const PortGame& game, HostGame& host) {
     if (host.playable) assign(host.shown, shownName(game, host.shown.capacity()));
     else splitProblem(game.problem, host);
     return true;
+}
+
+bool findHostGameFrom(PortPlaces places, HostGame& host) {
+    places.gameDirectory = workingDirectory();
+    PortGame& game = currentPortGame();
+    bool found = findPortGame(places, game);
+    return describePortGame(found, game, host);
+}
+
+namespace {
+std::string engineFailure;
+}  // namespace
+
+void setEngineFailure(const std::string& words) { engineFailure = words; }
+
+void failureWords(TextBase& words) {
+    words.assign(engineFailure.data(), static_cast<int>(engineFailure.size()));
 }
 
 std::string workingDirectory() {

@@ -16,8 +16,6 @@
 namespace zolt {
 
 namespace {
-std::string failure;
-
 std::string variable(const char* name) {
     Text<255> value;
     environmentValue(name, value);
@@ -51,20 +49,17 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     errorOutput.clear();
     if (behaviour != nullptr && behaviour->kind == ProgramRun::fails) return behaviour->code;
     if (behaviour != nullptr && behaviour->kind == ProgramRun::exits) exitCode = behaviour->code;
-    failure = shownPath(program) + ": exit code " + std::to_string(exitCode);
+    setEngineFailure(shownPath(program) + ": exit code " + std::to_string(exitCode));
     return dosOk;
 }
 }  // namespace
 
 bool findHostGame(HostGame& host) {
     PortPlaces places;
-    places.gameDirectory = workingDirectory();
     places.variable = variable;
     places.systemRoot = machine().setup().systemRoot;
     places.systemDirectories = !places.systemRoot.empty();
-    PortGame& game = currentPortGame();
-    bool found = findPortGame(places, game);
-    return describePortGame(found, game, host);
+    return findHostGameFrom(places, host);
 }
 
 // Without a scenario the machine names its files as DOS does.
@@ -72,10 +67,6 @@ bool hostNamesAreUnix() { return machineAttached() && machine().setup().unixName
 
 bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
     return runStandIn(dosName, tail, workingDirectory(), runEngine, error);
-}
-
-void failureWords(TextBase& words) {
-    words.assign(failure.data(), static_cast<int>(failure.size()));
 }
 
 }  // namespace zolt

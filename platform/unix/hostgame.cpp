@@ -18,8 +18,6 @@
 namespace zolt {
 
 namespace {
-std::string failure;
-
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -76,7 +74,7 @@ std::string endingWords(int exitCode, const std::string& errorOutput) {
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
               int& exitCode, std::string& errorOutput) {
     if (!displayFound()) {
-        failure = nameOf(program) + ": no display (DISPLAY is not set)";
+        setEngineFailure(nameOf(program) + ": no display (DISPLAY is not set)");
         return programFailed;
     }
     ChildStart start;
@@ -87,7 +85,7 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     if (!start.errorFile.empty()) {
         errorOutput = errorOutputIn(start.errorFile);
         unlink(start.errorFile.c_str());
-        failure = nameOf(program) + ": " + endingWords(exitCode, errorOutput);
+        setEngineFailure(nameOf(program) + ": " + endingWords(exitCode, errorOutput));
     }
     return error;
 }
@@ -95,21 +93,14 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
 
 bool findHostGame(HostGame& host) {
     PortPlaces places;
-    places.gameDirectory = workingDirectory();
     places.variable = variable;
-    PortGame& game = currentPortGame();
-    bool found = findPortGame(places, game);
-    return describePortGame(found, game, host);
+    return findHostGameFrom(places, host);
 }
 
 bool hostNamesAreUnix() { return true; }
 
 bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
     return runStandIn(dosName, tail, workingDirectory(), runEngine, error);
-}
-
-void failureWords(TextBase& words) {
-    words.assign(failure.data(), static_cast<int>(failure.size()));
 }
 
 }  // namespace zolt
