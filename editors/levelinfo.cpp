@@ -7,6 +7,7 @@
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
+#include "settings/values.h"
 
 namespace zolt {
 
@@ -29,7 +30,7 @@ int missionIndex() { return 9 * (numberOf(settings.episode) - 1) + numberOf(sett
 // The PWADs played, for the names they give the levels.
 void tellPlayedWads() {
     startPlayedWads();
-    if (!(settings.pwadsEnabled == "YES")) return;
+    if (!holds(settings.pwadsEnabled, Enabled::yes)) return;
     for (int slot = 0; slot < pwadSlots; ++slot) {
         if (settings.pwadName[slot].isEmpty()) continue;
         Text<255> path;
@@ -105,21 +106,18 @@ void showDoom2Level() {
     writeAt(nameColumn, skillRow, doomSkillNames.at(numberOf(settings.skill)));
 }
 
-constexpr const char* hexenClassValues[hexenClasses] = {"-CLASS 0", "-CLASS 1", "-CLASS 2"};
-
 void showHexenSkill() {
     int skill = numberOf(settings.skill);
     gotoXY(nameColumn, skillRow);
-    if (settings.hexenClass == "-RANDCLASS") {
+    if (holds(settings.hexenClass, HexenClass::random)) {
         for (int hexenClass = 0; hexenClass < hexenClasses; ++hexenClass) {
             if (hexenClass > 0) writeChar('/');
             writeText(hexenSkillNames[hexenClass].at(skill));
         }
         return;
     }
-    for (int hexenClass = 0; hexenClass < hexenClasses; ++hexenClass)
-        if (settings.hexenClass == hexenClassValues[hexenClass])
-            writeText(hexenSkillNames[hexenClass].at(skill));
+    int hexenClass = placeOf<HexenClass>(settings.hexenClass);
+    if (hexenClass >= 0 && hexenClass < hexenClasses) writeText(hexenSkillNames[hexenClass].at(skill));
 }
 
 void showHexenLevel() {

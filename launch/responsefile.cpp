@@ -5,6 +5,7 @@
 #include "settings/miscoptions.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
+#include "settings/values.h"
 #include "settings/state.h"
 
 namespace zolt {
@@ -36,7 +37,7 @@ void enabledParameters() {
     }
 }
 
-bool onDevice(const char* device) { return settings.networkDevice == device; }
+bool onDevice(NetworkDevice device) { return holds(settings.networkDevice, device); }
 
 void line(TextFile& file, const char* prefix, const TextBase& value) {
     writeText(file, prefix);
@@ -79,13 +80,13 @@ void switchLines(TextFile& file) {
 }
 
 void networkLines(TextFile& file) {
-    if (onDevice("IPX Network")) {
+    if (onDevice(NetworkDevice::ipx)) {
         line(file, "-NODES ", settings.players);
         // An engine takes port 0 as the port itself: there 0 is its default.
         if (!(hostGamePlays && settings.ipxPort == "0")) line(file, "-PORT ", settings.ipxPort);
     }
-    if (onDevice("Modem") || onDevice("Serial")) line(file, "-COM", settings.comPort);
-    if (onDevice("Modem")) {
+    if (onDevice(NetworkDevice::modem) || onDevice(NetworkDevice::serial)) line(file, "-COM", settings.comPort);
+    if (onDevice(NetworkDevice::modem)) {
         writeText(file, "-");
         writeText(file, settings.modemConnect);
         writeText(file, " ");
@@ -97,22 +98,24 @@ void networkLines(TextFile& file) {
 void buildExtraLines() {
     pwadLine.clear();
     paramLine.clear();
-    if (settings.pwadsEnabled == "YES") {
+    if (holds(settings.pwadsEnabled, Enabled::yes)) {
         Text<255> paths;
         pwadPaths(paths);
         pwadLine = "-FILE ";
         pwadLine.append(paths);
         endOnWholeCharacter(pwadLine);
     }
-    if (settings.paramsEnabled == "YES") enabledParameters();
+    if (holds(settings.paramsEnabled, Enabled::yes)) enabledParameters();
 }
 
 void buildDialString() {
     dialString.clear();
-    if (settings.dialMethod == "P") dialString = "P";
+    if (holds(settings.dialMethod, DialMethod::pulse)) dialString = stored(DialMethod::pulse);
     dialString.append(settings.callWaitingSeq);
     dialString.append(settings.callNumber);
-    if (settings.modemConnect == "ANSWER" || settings.modemConnect.isEmpty()) dialString.clear();
+    if (holds(settings.modemConnect, ConnectMethod::answer) ||
+        holds(settings.modemConnect, ConnectMethod::connected))
+        dialString.clear();
 }
 
 int writeResponseFile(TextFile& file, StartKind start) {
@@ -124,6 +127,6 @@ int writeResponseFile(TextFile& file, StartKind start) {
     return closeText(file);
 }
 
-const char* networkDriver() { return onDevice("IPX Network") ? "IPXSETUP.EXE" : "SERSETUP.EXE"; }
+const char* networkDriver() { return onDevice(NetworkDevice::ipx) ? "IPXSETUP.EXE" : "SERSETUP.EXE"; }
 
 }  // namespace zolt

@@ -1,5 +1,6 @@
 #include "settings/miscoptions.h"
 #include "settings/settings.h"
+#include "settings/values.h"
 
 namespace zolt {
 
@@ -105,7 +106,7 @@ bool optionIsOn(const MiscOption& option) {
     switch (option.kind) {
     case SwitchKind::parameter: return *option.setting == option.parameter;
     case SwitchKind::check: return isChecked(*option.setting);
-    case SwitchKind::yesNo: return *option.setting == "YES";
+    case SwitchKind::yesNo: return holds(*option.setting, Enabled::yes);
     }
     return false;
 }

@@ -3,7 +3,7 @@
 #include "editors/editfield.h"
 #include "editors/levelinfo.h"
 #include "editors/networkpanel.h"
-#include "editors/shown.h"
+#include "editors/valuefield.h"
 #include "platform/colors.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -127,17 +127,6 @@ void drawGamePanel() {
         drawMapRows(row);
 }
 
-// After the value rules every value is one of these.
-constexpr ShownValue hexenClassesShown[] = {{"-CLASS 0", "Fighter"},
-                                       {"-CLASS 1", " Cleric"},
-                                       {"-CLASS 2", "   Mage"},
-                                       {"-RANDCLASS", " Random"}};
-constexpr ShownValue devicesShown[] = {
-    {"Serial", "Serial Cable"}, {"Modem", "       Modem"}, {"IPX Network", " IPX Network"}};
-constexpr ShownValue gameTypesShown[] = {{"-COOPERATIVE", "   Cooperative"},
-                                    {"-DEATHMATCH", "    Deathmatch"},
-                                    {"-DEATHMATCH -ALTDEATH", "DeathMatch 2.0"}};
-
 // Misc pages other than 2 show page 1.
 int shownPage(int page) { return page == 2 ? 2 : 1; }
 
@@ -177,9 +166,10 @@ void drawMainValues() {
     }
     markChosenDigit(skills);
     if (row.mapCount != 0) writeAt(row.map.column, row.map.row, settings.mapNumber);
-    if (row.classes) writeShown(32, 10, settings.hexenClass, hexenClassesShown);
-    writeShown(27, 4, settings.networkDevice, devicesShown);
-    writeShown(25, 15, settings.gameType, gameTypesShown);
+    // After the value rules every value is one of its set.
+    if (row.classes) writeShown<HexenClass>(32, 10, settings.hexenClass);
+    writeShown<NetworkDevice>(27, 4, settings.networkDevice);
+    writeShown<GameType>(25, 15, settings.gameType);
     setTextColor(valueColor);
     showLevelInfo();
     drawNetworkPanel();
