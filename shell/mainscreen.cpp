@@ -50,10 +50,7 @@ struct Placed {
 
 constexpr Placed frameLabels[] = {
     {3, 4, "Networking Device"}, {3, 13, "Skill"},      {3, 15, "Game Type"},
-    {3, 17, "Episode :"},        {3, 18, "Mission :"},  {3, 19, "Skill   :"},
-    {42, 14, "[ ]"},             {65, 14, "[ ]"},       {42, 15, "[ ]"},
-    {65, 15, "[ ]"},             {42, 16, "[ ]"},       {65, 16, "[ ]"},
-    {42, 17, "[ ]"},             {42, 18, "[ ]"}};
+    {3, 17, "Episode :"},        {3, 18, "Mission :"},  {3, 19, "Skill   :"}};
 
 constexpr Placed buttons[] = {
     {3, 22, "  Start Game  "},    {3, 24, " Start Single "},
@@ -127,6 +124,22 @@ void drawGamePanel() {
         drawMapRows(row);
 }
 
+// The label with the blanks that erase the other page's label and value.
+int labelCells(const MiscOption& option) {
+    int length = 0;
+    while (option.label[length] != '\0') ++length;
+    return length;
+}
+
+// Whether an option of the page has its box at the cell.
+bool boxOnPage(int page, int column, int row) {
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page == page && option.column == column && option.row == row) return true;
+    }
+    return false;
+}
+
 // Misc pages other than 2 show page 1.
 int shownPage(int page) { return page == 2 ? 2 : 1; }
 
@@ -177,13 +190,21 @@ void drawMainValues() {
     drawMiscValues(settings.miscPage);
 }
 
+// The page's boxes in their brackets and its labels; where only the other
+// page has a box, its brackets and label are blanked.
 void drawMiscLabels(int page) {
     page = shownPage(page);
     mouseHide();
     setColors(labelColors);
     for (int i = 0; i < miscOptionCount; ++i) {
         const MiscOption& option = miscOptions[i];
-        if (option.page == page) writeAt(option.column, option.row, " ");
+        if (option.page == page || boxOnPage(page, option.column, option.row)) continue;
+        gotoXY(option.column - 1, option.row);
+        writeRepeated(' ', 3 + 1 + labelCells(option));
+    }
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page == page) writeAt(option.column - 1, option.row, "[ ]");
     }
     for (int i = 0; i < miscOptionCount; ++i) {
         const MiscOption& option = miscOptions[i];
