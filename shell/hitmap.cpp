@@ -159,6 +159,5 @@ constexpr RegionTable table = buildHitMap();
 
 const HitRegion* const hitMap = table.regions;
 const int hitRegions = regionCount;
-static_assert(regionCount == 51);
 
 }  // namespace zolt

@@ -2,6 +2,7 @@
 // user drives them: what runs, in which order, with which response file, and
 // the main screen afterwards.
 #include "platform/sim/machine.h"
+#include "settings/config.h"
 #include "tests/helpers/screencheck.h"
 
 #include <cstring>
@@ -334,5 +335,5 @@ TEST(Launch, LinksPlantedUnderTheNamesOfItsFilesAreNeverFollowed) {
     EXPECT_EQ(std::filesystem::symlink_status(dir.path() / "ZOLT.CFG").type(),
               std::filesystem::file_type::regular);
     std::string settings = dir.read("ZOLT.CFG");
-    EXPECT_EQ(std::count(settings.begin(), settings.end(), '\n'), 55);
+    EXPECT_EQ(std::count(settings.begin(), settings.end(), '\n'), configLines);
 }

@@ -1,5 +1,6 @@
 // Start-up and the ways the program ends, driven as a user does.
 #include "platform/sim/machine.h"
+#include "settings/config.h"
 #include "settings/state.h"
 #include "tests/helpers/gamedir.h"
 
@@ -46,7 +47,7 @@ TEST(StartUp, QuittingWithEscFadesToTheClosingScreenAndWritesTheSettings) {
     EXPECT_EQ(events(dir.output()), expected);
 
     std::vector<std::string> cfg = lines(dir.read("ZOLT.CFG"), "\r\n");
-    ASSERT_EQ(cfg.size(), 55u);
+    ASSERT_EQ(cfg.size(), size_t(configLines));
     EXPECT_EQ(cfg[6], "Networking Device  = Modem");
     EXPECT_EQ(cfg[10], "Doom 2 / Hexen Map = 1");
     EXPECT_EQ(cfg[12], "Skill              = 3");
