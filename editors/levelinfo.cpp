@@ -32,7 +32,7 @@ void tellPlayedWads() {
     startPlayedWads();
     if (!holds(settings.pwadsEnabled, Enabled::yes)) return;
     for (int slot = 0; slot < pwadSlots; ++slot) {
-        if (settings.pwadName[slot].isEmpty()) continue;
+        if (settings.pwadName[slot].isEmpty() || settings.pwadAsRead[slot]) continue;
         Text<255> path;
         joinPwadPath(settings.pwadDir[slot], settings.pwadName[slot], path);
         addPlayedWad(path);

@@ -1,5 +1,4 @@
 #include "launch/responsefile.h"
-#include "platform/hostgame.h"
 #include "platform/files.h"
 #include "settings/games.h"
 #include "settings/miscoptions.h"
@@ -10,21 +9,38 @@
 
 namespace zolt {
 
-constinit Text<255> pwadLine;
 constinit Text<255> paramLine;
 constinit Text<17> dialString;
 
 namespace {
-void pwadPaths(Text<255>& paths) {
+constexpr int responseLineLimit = 255;
+
+// "-FILE " and the paths, each followed by a blank but slot 10's. The
+// games' readers split the file on blanks and line ends alike, so where
+// the names do not fit in one line the rest go on the lines after it, each
+// at most 255 characters and cut only between two names.
+void pwadLines(TextFile& file) {
     constexpr int lastSlot = pwadSlots - 1;
-    for (int slot = 0; slot < lastSlot; ++slot) {
-        if (settings.pwadName[slot].isEmpty()) continue;
-        appendPwadArgument(paths, settings.pwadDir[slot], settings.pwadName[slot]);
-        paths.append(' ');
+    writeText(file, "-FILE ");
+    int length = 6;
+    for (int slot = 0; slot < pwadSlots; ++slot) {
+        if (settings.pwadName[slot].isEmpty() || settings.pwadAsRead[slot]) continue;
+        // One text of the line's size: the line itself is written as it goes,
+        // so the frame stays small on the DOS stack.
+        Text<responseLineLimit> argument;
+        appendPwadArgument(argument, settings.pwadDir[slot], settings.pwadName[slot]);
+        bool blank = slot != lastSlot;
+        if (length > 0 && length + argument.length() + blank > responseLineLimit) {
+            endLine(file);
+            length = 0;
+        }
+        // A path of 255 characters ends its line without the blank.
+        blank = blank && argument.length() < responseLineLimit;
+        writeText(file, argument);
+        if (blank) writeText(file, " ");
+        length += argument.length() + blank;
     }
-    // The last slot has no blank after it.
-    if (!settings.pwadName[lastSlot].isEmpty())
-        appendPwadArgument(paths, settings.pwadDir[lastSlot], settings.pwadName[lastSlot]);
+    endLine(file);
 }
 
 // A blank stands before every enabled text but the first parameter's.
@@ -35,6 +51,13 @@ void enabledParameters() {
         paramLine.append(' ');
         paramLine.append(settings.paramText[n]);
     }
+}
+
+// Empty or nothing but zeros.
+bool isZero(const TextBase& number) {
+    for (int i = 0; i < number.length(); ++i)
+        if (number[i] != '0') return false;
+    return true;
 }
 
 bool onDevice(NetworkDevice device) { return holds(settings.networkDevice, device); }
@@ -81,9 +104,11 @@ void switchLines(TextFile& file) {
 
 void networkLines(TextFile& file) {
     if (onDevice(NetworkDevice::ipx)) {
-        line(file, "-NODES ", settings.players);
-        // An engine takes port 0 as the port itself: there 0 is its default.
-        if (!(hostGamePlays && settings.ipxPort == "0")) line(file, "-PORT ", settings.ipxPort);
+        // The driver reads an empty number as no players at all.
+        line(file, "-NODES ", settings.players.isEmpty() ? Text<1>("2") : settings.players);
+        // The driver and the engines take "-PORT 0" as the port itself, not as
+        // their usual one, which they use when the line is left out.
+        if (!isZero(settings.ipxPort)) line(file, "-PORT ", settings.ipxPort);
     }
     if (onDevice(NetworkDevice::modem) || onDevice(NetworkDevice::serial)) line(file, "-COM", settings.comPort);
     if (onDevice(NetworkDevice::modem)) {
@@ -96,15 +121,7 @@ void networkLines(TextFile& file) {
 }  // namespace
 
 void buildExtraLines() {
-    pwadLine.clear();
     paramLine.clear();
-    if (holds(settings.pwadsEnabled, Enabled::yes)) {
-        Text<255> paths;
-        pwadPaths(paths);
-        pwadLine = "-FILE ";
-        pwadLine.append(paths);
-        endOnWholeCharacter(pwadLine);
-    }
     if (holds(settings.paramsEnabled, Enabled::yes)) enabledParameters();
 }
 
@@ -123,7 +140,7 @@ int writeResponseFile(TextFile& file, StartKind start) {
     switchLines(file);
     if (start == StartKind::network) networkLines(file);
     if (!paramLine.isEmpty()) line(file, paramLine);
-    if (!pwadLine.isEmpty()) line(file, pwadLine);
+    if (holds(settings.pwadsEnabled, Enabled::yes)) pwadLines(file);
     return closeText(file);
 }
 

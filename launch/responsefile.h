@@ -14,11 +14,11 @@ constexpr const char* responseFileTail = "@ZOLTCMD.TMP";
 enum class StartKind { network, single };
 
 // Rebuilt before every start and kept until the next one.
-extern Text<255> pwadLine;   // "-FILE " and the PWAD paths, or empty
 extern Text<255> paramLine;  // the enabled custom parameters, or empty
 extern Text<17> dialString;  // the modem line's operand (network start)
 
-// pwadLine and paramLine from the settings.
+// paramLine from the settings. The "-FILE" lines are written from the
+// PWAD slots themselves, as many as their paths need.
 void buildExtraLines();
 void buildDialString();
 

@@ -3,6 +3,7 @@
 #include "launch/responsefile.h"
 #include "platform/colors.h"
 #include "platform/files.h"
+#include "platform/hostgame.h"
 #include "platform/mouse.h"
 #include "platform/programs.h"
 #include "platform/screen.h"
@@ -97,7 +98,13 @@ void dialWarning() {
         tone(dialWarningHertz, dialWarningMilliseconds);
 }
 
-void networkStart() { start(StartKind::network, Text<15>(networkDriver())); }
+void networkStart() {
+    networkCall.device = settings.networkDevice;
+    networkCall.connect = settings.modemConnect;
+    networkCall.number = settings.callNumber;
+    networkCall.port = settings.ipxPort;
+    start(StartKind::network, Text<15>(networkDriver()));
+}
 
 void singleStart() { start(StartKind::single, gameExe); }
 

@@ -8,7 +8,7 @@ namespace zolt {
 
 // "Start Game" with the modem set to dial and no number: a warning tone.
 void dialWarning();
-// Both want pwadLine and paramLine built (buildExtraLines) first.
+// Both want paramLine built (buildExtraLines) first.
 void networkStart();
 void singleStart();
 // For an end that comes in the middle of a start: removes the response

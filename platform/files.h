@@ -39,7 +39,8 @@ int fileReplace(const char* from, const char* to);
 
 // The name a program started from here opens the file by, for the names a
 // response file hands on: on DOS the name itself; where the host's names are
-// UTF-8, the UTF-8 form of its code page 437 characters.
+// UTF-8, the UTF-8 form of its code page 437 characters. hostName may be
+// name itself.
 void hostFileName(const TextBase& name, TextBase& hostName);
 // A text of host names cut at its capacity may end in a part of a character
 // (of UTF-8, on such a host): that part goes. On DOS every byte is one.

@@ -3,5 +3,6 @@
 namespace zolt {
 
 constinit bool hostGamePlays = false;
+constinit NetworkCall networkCall;
 
 }  // namespace zolt

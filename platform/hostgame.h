@@ -22,8 +22,19 @@ bool findHostGame(HostGame& game);
 // directories): what is typed for the game is then taken as typed.
 bool hostNamesAreUnix();
 
-// Set once the start-up plays such a game: the response file then leaves out
-// what the engine would take wrongly.
+// What a network start asks for beyond the response file, where an engine
+// plays it in place of a DOS driver: the modem's call number then holds the
+// other machine's address. The DOS drivers read only the response file.
+struct NetworkCall {
+    Text<11> device;     // networkDevice
+    Text<6> connect;     // modemConnect: "DIAL", "ANSWER" or empty
+    Text<17> number;     // callNumber
+    Text<5> port;        // ipxPort
+};
+extern NetworkCall networkCall;
+
+// Set once the start-up plays such a game: the engine then stands in for
+// the programs that are not there, and its IWAD names the levels.
 extern bool hostGamePlays;
 
 }  // namespace zolt

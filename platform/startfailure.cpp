@@ -11,6 +11,7 @@ namespace {
 struct Reason {
     int error;
     const char* words;
+    bool namesProgram = true;  // the words follow the program's name
 };
 
 // A missing file is "not found!"; the others say why a program that is
@@ -22,11 +23,31 @@ constexpr Reason reasons[] = {
     {dosNotEnoughMemory, " does not fit in memory!"},
     {dosInvalidFormat, " is not a program!"},
     {interpreterMissing, " could not start: the interpreter its first line names is missing!"},
-    {engineNoSerialGame, " not found - the engine has no serial or modem game!"},
-    {engineNoNetworkGame, " not found - the engine has no LAN game!"},
+    {engineNoSerialGame, "The engines play no serial game; choose Modem to play over the internet!",
+     false},
+    {engineNoNetworkGame, "This engine plays no network game; chocolate-doom and crispy-doom do!",
+     false},
 };
 
+const Reason* reasonOf(int error) {
+    for (const Reason& reason : reasons)
+        if (reason.error == error) return &reason;
+    return nullptr;
+}
+
+bool namesProgram(int error) {
+    const Reason* reason = reasonOf(error);
+    return error != networkFailed && (reason == nullptr || reason->namesProgram);
+}
+
 void writeReason(int error) {
+    if (error == networkFailed) {
+        // Whole: a longer line goes on on the next row.
+        Text<160> words;
+        failureWords(words);
+        writeText(words);
+        return;
+    }
     if (error == programFailed) {
         // Cut where the screen line would be full.
         Text<60> words;
@@ -35,9 +56,8 @@ void writeReason(int error) {
         writeText(words);
         return;
     }
-    for (const Reason& reason : reasons) {
-        if (reason.error != error) continue;
-        writeText(reason.words);
+    if (const Reason* reason = reasonOf(error)) {
+        writeText(reason->words);
         return;
     }
     writeText(" could not start (error ");
@@ -56,7 +76,7 @@ void askForKey() {
 
 void reportStartFailure(const TextBase& program, int error) {
     setColors(dosColors);
-    writeText(program);
+    if (namesProgram(error)) writeText(program);
     writeReason(error);
     askForKey();
 }

@@ -264,6 +264,7 @@ void scrollDown() {
 void takeFile(const ListEntry& entry) {
     settings.pwadName[pwadNext - 1] = entry.name;
     settings.pwadDir[pwadNext - 1] = here;
+    settings.pwadAsRead[pwadNext - 1] = false;
     ++pwadNext;
     mouseHide();
     showLoadList();
@@ -301,13 +302,9 @@ void loadListClick() {
         beep(10);
     } else {
         settings.pwadName[slot - 1].clear();
-        for (int n = 0; n + 1 < pwadSlots; ++n) {
-            if (!settings.pwadName[n].isEmpty()) continue;
-            settings.pwadName[n] = settings.pwadName[n + 1];
-            settings.pwadDir[n] = settings.pwadDir[n + 1];
-            settings.pwadName[n + 1].clear();
-            settings.pwadDir[n + 1].clear();
-        }
+        settings.pwadAsRead[slot - 1] = false;
+        for (int n = 0; n + 1 < pwadSlots; ++n)
+            if (settings.pwadName[n].isEmpty()) movePwadSlot(n + 1, n);
         --pwadNext;
         showLoadList();
     }

@@ -42,16 +42,17 @@ struct DataLine {
     Kind kind;
     TextBase* first;
     TextBase* second;
+    int slot;  // pwad: the slot's index
 };
 
 constexpr DataLine plain(const char* label, TextBase& value) {
-    return {label, Kind::plain, &value, nullptr};
+    return {label, Kind::plain, &value, nullptr, 0};
 }
 constexpr DataLine flagged(const char* label, TextBase& flag, TextBase& text) {
-    return {label, Kind::flagged, &flag, &text};
+    return {label, Kind::flagged, &flag, &text, 0};
 }
 constexpr DataLine pwad(const char* label, int slot) {
-    return {label, Kind::pwad, &settings.pwadDir[slot], &settings.pwadName[slot]};
+    return {label, Kind::pwad, &settings.pwadDir[slot], &settings.pwadName[slot], slot};
 }
 
 // The data lines in file order; each value is read with its field's capacity.
@@ -104,7 +105,7 @@ constexpr DataLine dataLines[] = {
     flagged("Play Demo          = ", settings.playFlag, settings.playName),
     flagged("Maximal Demosize   = ", settings.maxDemoFlag, settings.maxDemoSize),
     flagged("VFX-1 settings     = ", settings.vfxFlag, settings.vfxParams),
-    {"Misc Options Page  = ", Kind::page, nullptr, nullptr},
+    {"Misc Options Page  = ", Kind::page, nullptr, nullptr, 0},
 };
 static_assert(sizeof dataLines / sizeof dataLines[0] == configDataLines);
 
@@ -125,6 +126,12 @@ void readValue(TextFile& file, const DataLine& line) {
         readText(file, path, path.capacity());
         splitPwadPath(path, *line.first, *line.second);
         if (!path.isEmpty()) ++pwadNext;
+        // What would lose a character here (a Unix name in ZOLT.EXE) is
+        // kept whole for the writing.
+        if (!pwadPathSplitsWhole(path)) {
+            line.first->assign(path);
+            settings.pwadAsRead[line.slot] = true;
+        }
         break;
     }
     case Kind::page: {
@@ -223,6 +230,10 @@ void writeValue(TextFile& file, const DataLine& line) {
         break;
     case Kind::pwad: {
         if (line.second->isEmpty()) break;
+        if (settings.pwadAsRead[line.slot]) {
+            writeText(file, *line.first);
+            break;
+        }
         Text<255> path;
         joinPwadPath(*line.first, *line.second, path);
         writeText(file, path);

@@ -58,6 +58,15 @@ void splitPwadPath(const TextBase& path, TextBase& directory, TextBase& name) {
     name.assign(namePart);
 }
 
+bool pwadPathSplitsWhole(const TextBase& path) {
+    Text<255> directory;
+    Text<longestPwadName> name;
+    splitPwadPath(path, directory, name);
+    int nameStart = directoryEnd(path);
+    bool directoryWhole = nameStart == 0 || directory.length() == nameStart - 1;
+    return directoryWhole && name.length() == path.length() - nameStart;
+}
+
 bool pwadPartPasses(const TextBase& part) {
     for (int i = 0; i < part.length(); ++i) {
         unsigned char c = static_cast<unsigned char>(part[i]);
@@ -70,39 +79,46 @@ bool pwadSlotKeeps(const TextBase& directory, const TextBase& name) {
     Text<255> path;
     joinPwadPath(directory, name, path);
     if (path.length() != directory.length() + 1 + name.length()) return false;
-    Text<255> directoryBack;
+    // The path's own text takes its directory part back: two texts of 255
+    // bytes would make a large frame on the DOS stack.
     Text<longestPwadName> nameBack;
-    splitPwadPath(path, directoryBack, nameBack);
-    return directoryBack == directory && nameBack == name && pwadPartPasses(directory) &&
+    splitPwadPath(path, path, nameBack);
+    return path == directory && nameBack == name && pwadPartPasses(directory) &&
            pwadPartPasses(name);
 }
 
 bool pwadDirectoryFits(int length) { return length < directoryKept; }
 
 void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBase& name) {
-    Text<255> joined;
-    joinPwadPath(directory, name, joined);
     Text<255> path;
-    hostFileName(joined, path);
+    joinPwadPath(directory, name, path);
+    hostFileName(path, path);
     bool quoted = holdsBlank(path);
     if (quoted) line.append('"');
     line.append(path);
     if (quoted) line.append('"');
 }
 
+void movePwadSlot(int from, int to) {
+    settings.pwadName[to] = settings.pwadName[from];
+    settings.pwadDir[to] = settings.pwadDir[from];
+    settings.pwadAsRead[to] = settings.pwadAsRead[from];
+    settings.pwadName[from].clear();
+    settings.pwadDir[from].clear();
+    settings.pwadAsRead[from] = false;
+}
+
 void gatherPwadSlots() {
     int filled = 0;
     for (int slot = 0; slot < pwadSlots; ++slot) {
         if (settings.pwadName[slot].isEmpty()) continue;
-        if (slot != filled) {
-            settings.pwadName[filled] = settings.pwadName[slot];
-            settings.pwadDir[filled] = settings.pwadDir[slot];
-        }
+        if (slot != filled) movePwadSlot(slot, filled);
         ++filled;
     }
     for (int slot = filled; slot < pwadSlots; ++slot) {
         settings.pwadName[slot].clear();
         settings.pwadDir[slot].clear();
+        settings.pwadAsRead[slot] = false;
     }
     pwadNext = static_cast<unsigned>(filled + 1);
 }

@@ -16,7 +16,12 @@ void joinPwadPath(const TextBase& directory, const TextBase& name, TextBase& pat
 // rest the name runs up to the first "." (8 kept) and the extension from
 // there (4 kept), or, where the host names files as Unix does, the name is
 // the whole rest. A path without any of them gives an empty directory.
+// directory or name may be path itself: path is read whole before either is
+// written.
 void splitPwadPath(const TextBase& path, TextBase& directory, TextBase& name);
+
+// Whether a stored path splits into a slot without losing a character.
+bool pwadPathSplitsWhole(const TextBase& path);
 
 // Whether a slot holding the directory and name comes back whole from ZOLT.CFG
 // and reaches the game as one argument: it splits back into itself, and
@@ -32,6 +37,8 @@ bool pwadDirectoryFits(int length);
 // blank: the games' response-file readers take a quoted word as one argument.
 void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBase& name);
 
+// Slot `to` takes what slot `from` holds, and `from` is emptied.
+void movePwadSlot(int from, int to);
 // Moves the filled slots (those with a name) together from slot 1 on, in
 // their order, empties the others and sets pwadNext past the last filled one.
 void gatherPwadSlots();

@@ -44,6 +44,11 @@ struct Settings {
     Text<3> pwadsEnabled;
     Text<255> pwadDir[pwadSlots];  // slot n at index n - 1
     Text<longestPwadName> pwadName[pwadSlots];
+    // A PWAD line of ZOLT.CFG whose path this host cannot hold as a slot (a
+    // name longer than its names, a directory too deep): pwadDir keeps the
+    // line whole, so that it is written back as it was read; pwadName shows
+    // the name cut, and the game does not get it.
+    bool pwadAsRead[pwadSlots] = {};
     Text<3> paramsEnabled;
     Text<1> paramFlag[customParameters];  // parameter n at index n - 1
     Text<47> paramText[customParameters];

@@ -354,11 +354,11 @@ TEST_F(ConfigTest, HandEditedAndDamagedFilesReadAsFarAsTheyGo) {
          {{"pwadDir1", "D"}, {"pwadName1", "E1.WAD"}}, 2},
         {"a PWAD name and extension longer than DOS allows",
          configFile({{"pwad1", "C:\\WADS\\VERYLONGNAME.WADX"}}),
-         {{"pwadDir1", "C:\\WADS"}, {"pwadName1", "VERYLONG.WAD"}}, 2},
+         {{"pwadDir1", "C:\\WADS\\VERYLONGNAME.WADX"}, {"pwadName1", "VERYLONG.WAD"}}, 2},
         {"dots in the directory and the extension", configFile({{"pwad1", "C:\\A.B\\X.Y.Z"}}),
          {{"pwadDir1", "C:\\A.B"}, {"pwadName1", "X.Y.Z"}}, 2},
         {"a directory longer than 67 characters", configFile({{"pwad1", deepDirectory + "F.WAD"}}),
-         {{"pwadDir1", deepDirectory.substr(0, 66)}, {"pwadName1", "F.WAD"}}, 2},
+         {{"pwadDir1", deepDirectory + "F.WAD"}, {"pwadName1", "F.WAD"}}, 2},
         {"pwadNext counts the filled PWAD lines, not the last slot",
          configFile({{"pwad1", "C:\\A.WAD"}, {"pwad3", "C:\\B.WAD"}}),
          {{"pwadDir1", "C:"}, {"pwadName1", "A.WAD"}, {"pwadDir3", "C:"}, {"pwadName3", "B.WAD"}},
@@ -420,6 +420,35 @@ TEST_F(ConfigTest, AFileWithoutItsLineEndAfterTheLastDataLineStillGivesTheLastVa
 TEST_F(ConfigTest, APwadWithoutDirectoryGetsABackslashOnTheNextWriting) {
     readFrom(configFile({{"pwad1", "MYLEVELS.WAD"}}));
     EXPECT_EQ(crlfLines(written())[30], "PWAD  1            = \\MYLEVELS.WAD");
+}
+
+// A ZOLT.CFG shared with the Unix build: the lines whose paths DOS names
+// cannot hold come back byte for byte, wherever their slots move.
+TEST_F(ConfigTest, PwadLinesTheNamesCannotHoldAreWrittenBackAsTheyWereRead) {
+    fillKnownRecord();
+    std::vector<std::string> lines = crlfLines(written());
+    auto label = [](int slot) { return "PWAD  " + std::to_string(slot) + "            = "; };
+    const std::string paths[] = {"/home/me/wads/eviternity.final.release.wad", "C:\\WADS\\E1.WAD",
+                                 "C:\\" + std::string(70, 'D') + "\\F.WAD"};
+    for (int slot = 1; slot <= 3; ++slot) lines[29 + slot] = label(slot) + paths[slot - 1];
+    std::string file;
+    for (const std::string& line : lines) file += line + "\r\n";
+
+    clearSettings();
+    pwadNext = 1;
+    readFrom(file);
+    EXPECT_EQ(str(settings.pwadName[0]), "eviterni.fin") << "shown cut";
+    EXPECT_TRUE(settings.pwadAsRead[0] && settings.pwadAsRead[2] && !settings.pwadAsRead[1]);
+    EXPECT_EQ(pwadNext, 4u);
+    EXPECT_EQ(written(), file);
+
+    // The PWAD screen takes slot 2 out: the others move up with their lines.
+    settings.pwadName[1].clear();
+    gatherPwadSlots();
+    std::vector<std::string> moved = crlfLines(written());
+    EXPECT_EQ(moved[30], label(1) + paths[0]);
+    EXPECT_EQ(moved[31], label(2) + paths[2]);
+    EXPECT_EQ(moved[32], label(3));
 }
 
 TEST_F(ConfigTest, TheReaderReportsOnTheStatusScreenWhichCaseApplied) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,36 +186,139 @@ TEST(HostGame, TheSearchSkipsAnIwadThatCannotBeRead) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
-TEST(HostGame, AnIpxGameJoinsOnTheLanElseHostsOnTheEnginesPort) {
+// A game directory of DOOM 2 with chocolate-doom on the machine and these
+// settings; the script's lines come before the click on Start Game.
+struct NetworkStart {
+    GameDirectory dir{{"freedoom2.wad"}};
+    explicit NetworkStart(const std::vector<std::pair<std::string, std::string>>& values,
+                          const std::string& lines = "") {
+        file(dir.path() / "root/usr/games/chocolate-doom", true);
+        dir.write("ZOLT.CFG", configFile(values));
+        dir.run("system " + dir.path().string() + "/root\nenv COMSPEC=COMMAND.COM\n" + lines +
+                "click left 5 22\n");
+    }
+    // The engine's flags between the save directory and the response file,
+    // for each run of it.
+    std::vector<std::string> flags() const {
+        std::string prefix = "run /usr/games/chocolate-doom -iwad " + dir.path().string() +
+                             "/freedoom2.wad -savedir " + dir.path().string() + " ";
+        std::vector<std::string> runs;
+        for (int n = 1; !firstRun(dir.output(), n).empty(); ++n) {
+            std::string line = firstRun(dir.output(), n);
+            EXPECT_EQ(line.compare(0, prefix.size(), prefix), 0) << line;
+            runs.push_back(line.substr(prefix.size()));
+        }
+        return runs;
+    }
+    bool said(const std::string& event) const {
+        return dir.output().find(event) != std::string::npos;
+    }
+};
+
+TEST(HostGame, AnIpxGameJoinsTheServerTheLookFindsElseServes) {
     struct Case {
         const char* name;
         const char* port;
-        const char* engineExit;  // what -autojoin ends with
+        const char* lan;  // the script's network lan line
         std::vector<std::string> runs;
-        const char* portLine;
+        const char* event;
+        const char* message;  // the start of row 1 afterwards, where one is shown
     } cases[] = {
-        {"a server answers", "0", "0", {"-autojoin @ZOLTCMD.TMP"}, nullptr},
-        {"none answers: it hosts", "2400", "255",
-         {"-autojoin @ZOLTCMD.TMP", "-privateserver @ZOLTCMD.TMP"}, "| -PORT 2400"},
+        {"nobody serves: it serves, on the engine's port", "0", "serve",
+         {"-privateserver @ZOLTCMD.TMP"}, "network serving on port 2342", nullptr},
+        {"on the port set", "2400", "serve", {"-privateserver @ZOLTCMD.TMP"},
+         "network serving on port 2400", nullptr},
+        {"a server found is joined where it is", "2400", "call 10.0.0.5:2400",
+         {"-connect 10.0.0.5:2400 @ZOLTCMD.TMP"}, "network look on port 2400: call", nullptr},
+        {"Esc while looking: nothing starts and nothing is said", "0", "left", {},
+         "network look on port 2342: left", nullptr},
+        {"no LAN: said in ZOLT's words", "0", "failed", {}, "network look",
+         "this machine is on no LAN: no network has a broadcast address - Press <ENTER>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameDirectory dir({"freedoom2.wad"});
-        file(dir.path() / "root/usr/games/chocolate-doom", true);
-        dir.write("ZOLT.CFG", configFile({{"networkDevice", "IPX Network"},
-                                          {"players", "3"},
-                                          {"ipxPort", c.port}}));
-        std::string script = "system " + dir.path().string() + "/root\nenv COMSPEC=COMMAND.COM\n" +
-                             "program chocolate-doom exit " + c.engineExit + "\nclick left 5 22\n";
-        dir.run(script);
-        std::string prefix = "run /usr/games/chocolate-doom -iwad " + dir.path().string() +
-                             "/freedoom2.wad -savedir " + dir.path().string() + " ";
-        for (size_t n = 0; n < c.runs.size(); ++n)
-            EXPECT_EQ(firstRun(dir.output(), static_cast<int>(n) + 1), prefix + c.runs[n]);
-        EXPECT_EQ(firstRun(dir.output(), static_cast<int>(c.runs.size()) + 1), "");
-        EXPECT_NE(dir.output().find("| -NODES 3"), std::string::npos);
-        if (c.portLine != nullptr) EXPECT_NE(dir.output().find(c.portLine), std::string::npos);
-        else EXPECT_EQ(dir.output().find("-PORT"), std::string::npos) << "0 is the engine's default";
+        NetworkStart start({{"networkDevice", "IPX Network"}, {"players", "3"}, {"ipxPort", c.port}},
+                           std::string("network lan ") + c.lan + "\n");
+        EXPECT_EQ(start.flags(), c.runs);
+        EXPECT_TRUE(start.said(c.event));
+        if (!c.runs.empty()) {
+            EXPECT_TRUE(start.said("| -NODES 3"));
+        }
+        if (c.message != nullptr) {
+            EXPECT_EQ(row(video, 1).substr(0, strlen(c.message)), c.message);
+        }
+    }
+}
+
+// The call number holds the other machine's address.
+TEST(HostGame, AModemGameIsPlayedOverTheInternet) {
+    struct Case {
+        const char* name;
+        const char* connect;
+        const char* number;
+        const char* agree;  // the other ZOLT's answer, for Already connected
+        std::vector<std::string> runs;
+    } cases[] = {
+        {"Call joins the game served there", "DIAL", "10.79.1.2", "call",
+         {"-connect 10.79.1.2 @ZOLTCMD.TMP"}},
+        {"Call to a name and port", "DIAL", "doom.example:2400", "call",
+         {"-connect doom.example:2400 @ZOLTCMD.TMP"}},
+        {"Wait for call serves a game for two", "ANSWER", "", "call",
+         {"-privateserver -nodes 2 @ZOLTCMD.TMP"}},
+        {"Wait for call serves on the port the number names", "ANSWER", "friend.net:2400", "call",
+         {"-privateserver -nodes 2 -port 2400 @ZOLTCMD.TMP"}},
+        {"Already connected, this side serves", "", "10.79.2.2", "serve",
+         {"-privateserver -nodes 2 @ZOLTCMD.TMP"}},
+        {"Already connected, this side calls", "", "10.79.1.2:2400", "call",
+         {"-connect 10.79.1.2:2400 @ZOLTCMD.TMP"}},
+        {"Already connected, left with Esc while waiting", "", "10.79.1.2", "left", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NetworkStart start({{"networkDevice", "Modem"}, {"modemConnect", c.connect},
+                            {"callNumber", c.number}},
+                           std::string("network agree ") + c.agree + "\n");
+        EXPECT_EQ(start.flags(), c.runs);
+        EXPECT_EQ(start.said("network agree"), *c.connect == '\0');
+        if (c.runs.empty()) {
+            EXPECT_NE(row(video, 1).find("QUONDRIX"), std::string::npos) << row(video, 1);
+        }
+    }
+}
+
+// Nothing that is not a host name or an IPv4 address with its port reaches
+// the engine, where it could become an option of its own.
+TEST(HostGame, ABadAddressIsRefusedBeforeAnythingStarts) {
+    struct Case {
+        const char* connect;
+        const char* number;
+        const char* message;
+    } cases[] = {
+        {"DIAL", "", "the call number is empty: it holds the other machine's address"},
+        {"", "", "the call number is empty: it holds the other machine's address"},
+        {"DIAL", "-iwad", "the call number must be a host name or an IPv4 address"},
+        {"DIAL", "-connect:2342", "the call number must be a host name or an IPv4 address"},
+        {"", "a b", "the call number must be a host name or an IPv4 address"},
+        {"DIAL", "host\x01name", "the call number must be a host name or an IPv4 address"},
+        {"DIAL", "1.2.3.256", "the call number must be a host name or an IPv4 address"},
+        {"DIAL", "10.1", "the call number must be a host name or an IPv4 address"},
+        {"DIAL", "a..b", "the call number must be a host name or an IPv4 address"},
+        {"DIAL", "host-", "the call number must be a host name or an IPv4 address"},
+        {"ANSWER", ":2400", "the call number must be a host name or an IPv4 address"},
+        {"DIAL", "10.0.0.1:0", "the port after \":\" in the call number must be 1 to 65535"},
+        {"DIAL", "10.0.0.1:65536", "the port after \":\" in the call number must be 1 to 65535"},
+        {"DIAL", "10.0.0.1:-1", "the port after \":\" in the call number must be 1 to 65535"},
+        {"", "10.0.0.1:", "the port after \":\" in the call number must be 1 to 65535"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.connect) + " " + c.number);
+        NetworkStart start({{"networkDevice", "Modem"}, {"modemConnect", c.connect},
+                            {"callNumber", c.number}},
+                           "network agree serve\n");
+        EXPECT_TRUE(start.flags().empty());
+        EXPECT_FALSE(start.said("network agree"));
+        std::string shown = row(video, 1) + " " + row(video, 2);
+        EXPECT_EQ(shown.substr(0, strlen(c.message)), c.message);
     }
 }
 
@@ -227,17 +331,20 @@ TEST(HostGame, WhatTheEngineCannotPlayIsNamedOnTheScreen) {
         const char* message;
     } cases[] = {
         {"Serial", "chocolate-doom", "0", 5, 22,
-         "SERSETUP.EXE not found - the engine has no serial or modem game! - Press <ENTER>"},
+         "The engines play no serial game; choose Modem to play over the internet! - Press"},
         {"IPX Network", "woof", "0", 5, 22,
-         "IPXSETUP.EXE not found - the engine has no LAN game! - Press <ENTER> to return t"},
+         "This engine plays no network game; chocolate-doom and crispy-doom do! - Press <E"},
         {"Modem", "chocolate-doom", "1", 5, 24,
          "DOOM2.EXE - /usr/games/chocolate-doom: exit code 1 - Press <ENTER> to return to"},
+        {"Modem", "chocolate-doom", "1", 5, 22,
+         "/usr/games/chocolate-doom: exit code 1 - Press <ENTER> to return to main menue.."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         GameDirectory dir({"doom2.wad"});
         file(dir.path() / "root/usr/games" / c.engine, true);
-        dir.write("ZOLT.CFG", configFile({{"networkDevice", c.device}}));
+        dir.write("ZOLT.CFG", configFile({{"networkDevice", c.device}, {"callNumber", "10.0.0.1"},
+                                          {"modemConnect", "DIAL"}}));
         std::string script = "system " + dir.path().string() + "/root\nenv COMSPEC=COMMAND.COM\n" +
                              "program " + c.engine + " exit " + c.engineExit + "\nclick left " +
                              std::to_string(c.column) + " " + std::to_string(c.row) + "\n";

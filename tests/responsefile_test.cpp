@@ -48,22 +48,30 @@ std::string written(const Case& c) {
     return dir.read("ZOLTCMD.TMP");
 }
 
-// Ten slots of 53 characters each, of which the line keeps 255.
-std::string longPwadDir(int slot) { return "C:\\" + std::string(40, static_cast<char>('A' + slot)); }
-
-void longPwads(Settings& s) {
+// PWADs in slots 1 to `count`: DOS names in C:\DOOM2\WADS, or, with `longNames`,
+// Unix names of 29 characters in a directory of 40.
+void pwads(Settings& s, int count, bool longNames) {
     defaults(s, "Modem");
     s.pwadsEnabled = "YES";
-    for (int slot = 0; slot < pwadSlots; ++slot) {
-        s.pwadDir[slot] = longPwadDir(slot).c_str();
-        s.pwadName[slot] = "LEVEL.WAD";
+    for (int slot = 0; slot < count; ++slot) {
+        std::string digit(1, static_cast<char>('0' + slot));
+        s.pwadDir[slot] = longNames ? "/home/player/games/doom/wads/megawads" : "C:\\DOOM2\\WADS";
+        s.pwadName[slot] = (longNames ? "eviternity.final.release" + digit + ".wad"
+                                      : "INFERNO" + digit + ".WAD").c_str();
     }
 }
 
-std::string cutPwadLine() {
-    std::string line = "-FILE ";
-    for (int slot = 0; slot < pwadSlots; ++slot) line += longPwadDir(slot) + "\\LEVEL.WAD ";
-    return line.substr(0, 255);
+std::string pwadPath(int slot, bool longNames) {
+    std::string digit(1, static_cast<char>('0' + slot));
+    return longNames ? "/home/player/games/doom/wads/megawads/eviternity.final.release" + digit + ".wad"
+                     : "C:\\DOOM2\\WADS\\INFERNO" + digit + ".WAD";
+}
+
+// Slots `from` to `to` - 1, each path followed by a blank but slot 10's.
+std::string pwadPaths(int from, int to, bool longNames) {
+    std::string paths;
+    for (int slot = from; slot < to; ++slot) paths += pwadPath(slot, longNames) + (slot < 9 ? " " : "");
+    return paths;
 }
 
 const std::string allSwitchLines =
@@ -97,7 +105,14 @@ const Case cases[] = {
          defaults(s, "IPX Network");
          s.mapNumber = "12", s.hexenClass = "-RANDCLASS", s.players = "6";
      },
-     "-WARP 12\r\n-SKILL 3\r\n-RANDCLASS\r\n-COOPERATIVE\r\n-NODES 6\r\n-PORT 0\r\n"},
+     // Port 0 is the driver's usual port, which it takes only without "-PORT".
+     "-WARP 12\r\n-SKILL 3\r\n-RANDCLASS\r\n-COOPERATIVE\r\n-NODES 6\r\n"},
+    {"an IPX port other than 0 is passed", "DOOM2.EXE", StartKind::network,
+     [](Settings& s) {
+         defaults(s, "IPX Network");
+         s.players = "4", s.ipxPort = "12345";
+     },
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-NODES 4\r\n-PORT 12345\r\n"},
     {"the same single start leaves out the network lines", "HEXEN.EXE", StartKind::single,
      [](Settings& s) {
          defaults(s, "IPX Network");
@@ -127,12 +142,13 @@ const Case cases[] = {
          s.modemConnect = "DIAL";
      },
      "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-COM1\r\n-DIAL \r\n"},
-    {"an empty IPX value leaves its prefix alone", "DOOM2.EXE", StartKind::network,
+    {"an empty number of players gives 2; an empty port is the usual one", "DOOM2.EXE",
+     StartKind::network,
      [](Settings& s) {
          defaults(s, "IPX Network");
-         s.players.clear();
+         s.players.clear(), s.ipxPort.clear();
      },
-     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-NODES \r\n-PORT 0\r\n"},
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-NODES 2\r\n"},
     {"every switch and flag on, in order", "DOOM2.EXE", StartKind::single, everySwitch,
      allSwitchLines},
     {"switches not exactly their parameter and flags not the check mark", "DOOM2.EXE",
@@ -180,6 +196,16 @@ const Case cases[] = {
      },
      "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n"
      "-FILE /home/me/wads/maps.wad \"/home/me/my wads/e1.wad\" //root.wad \r\n"},
+    {"a line of ZOLT.CFG kept as it was read does not reach the game", "DOOM2.EXE",
+     StartKind::single,
+     [](Settings& s) {
+         defaults(s, "Modem");
+         s.pwadsEnabled = "YES";
+         s.pwadDir[0] = "/home/me/wads/eviternity.final.release.wad", s.pwadName[0] = "eviterni.fin";
+         s.pwadAsRead[0] = true;
+         s.pwadDir[1] = "C:\\WADS", s.pwadName[1] = "E1.WAD";
+     },
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-FILE C:\\WADS\\E1.WAD \r\n"},
     {"a directory with a character beyond ASCII: the game gets the file system's UTF-8 name",
      "DOOM2.EXE", StartKind::single,
      [](Settings& s) {
@@ -188,8 +214,20 @@ const Case cases[] = {
          s.pwadDir[0] = "/home/me/W\x84" "ds", s.pwadName[0] = "maps.wad";
      },
      "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-FILE /home/me/W\xC3\xA4" "ds/maps.wad \r\n"},
-    {"ten long PWAD paths are cut at 255 characters", "DOOM2.EXE", StartKind::single,
-     longPwads, "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n" + cutPwadLine() + "\r\n"},
+    // 6 + 9 * 27 characters fit in one line; the tenth name goes on the next.
+    {"nine DOS PWADs in one -FILE line", "DOOM2.EXE", StartKind::single,
+     [](Settings& s) { pwads(s, 9, false); },
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-FILE " + pwadPaths(0, 9, false) + "\r\n"},
+    {"ten DOS PWADs: the tenth whole on a line of its own", "DOOM2.EXE", StartKind::single,
+     [](Settings& s) { pwads(s, 10, false); },
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-FILE " + pwadPaths(0, 9, false) + "\r\n" +
+         pwadPaths(9, 10, false) + "\r\n"},
+    // 6 + 3 * 67 characters, then 3 * 67 on each further line.
+    {"ten long Unix PWADs: three to a line, none cut", "DOOM2.EXE", StartKind::single,
+     [](Settings& s) { pwads(s, 10, true); },
+     "-WARP 1\r\n-SKILL 3\r\n-COOPERATIVE\r\n-FILE " + pwadPaths(0, 3, true) + "\r\n" +
+         pwadPaths(3, 6, true) + "\r\n" + pwadPaths(6, 9, true) + "\r\n" + pwadPaths(9, 10, true) +
+         "\r\n"},
     {"custom parameters 2 and 4: a blank before each, before the -FILE line", "DOOM2.EXE",
      StartKind::single,
      [](Settings& s) {
@@ -222,13 +260,12 @@ TEST(ResponseFile, TheDriverFollowsTheNetworkingDevice) {
     }
 }
 
-// Where the host names files in UTF-8, the "-FILE" line is cut at 255 bytes
-// between two characters, wherever the cut falls in one.
-TEST(ResponseFile, AUtf8PwadLineIsCutBetweenCharacters) {
+// Where the host names files in UTF-8, each "-FILE" line holds at most 255
+// bytes, and every path reaches the game whole.
+TEST(ResponseFile, Utf8PwadPathsReachTheGameWholeInLinesOf255Bytes) {
     for (int shift = 0; shift < 3; ++shift) {
         SCOPED_TRACE(shift);
         std::string directory = "C:\\" + std::string(shift, 'a') + std::string(50, '\x82');  // é
-        std::string full = "-FILE ";
         Case c{"", "DOOM2.EXE", StartKind::single, [&](Settings& s) {
                    defaults(s, "Modem");
                    s.pwadsEnabled = "YES";
@@ -240,13 +277,21 @@ TEST(ResponseFile, AUtf8PwadLineIsCutBetweenCharacters) {
         std::string file = written(c);
         size_t start = file.find("-FILE ");
         ASSERT_NE(start, std::string::npos);
-        std::string line = file.substr(start, file.find("\r\n", start) - start);
         std::string slot = "C:\\" + std::string(shift, 'a');
         for (int i = 0; i < 50; ++i) slot += "\xC3\xA9";
-        for (int n = 0; n < pwadSlots; ++n) full += slot + "\\E.WAD ";
-        EXPECT_EQ(line, full.substr(0, line.size()));
-        EXPECT_GE(line.size(), 254u);
-        size_t lead = line.find_last_not_of("\xA9");
-        EXPECT_EQ((line.size() - lead) % 2, 0u) << "the last é is whole";
+        slot += "\\E.WAD";
+        std::string words = "-FILE";
+        for (int n = 0; n < pwadSlots; ++n) words += " " + slot;
+        std::string joined;
+        for (size_t at = start; at < file.size();) {
+            size_t end = file.find("\r\n", at);
+            std::string line = file.substr(at, end - at);
+            EXPECT_LE(line.size(), 255u);
+            if (!joined.empty() && joined.back() != ' ') joined += ' ';
+            joined += line;
+            at = end + 2;
+        }
+        if (!joined.empty() && joined.back() == ' ') joined.pop_back();
+        EXPECT_EQ(joined, words);
     }
 }

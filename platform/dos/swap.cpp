@@ -51,22 +51,26 @@ bool isWholePath(const TextBase& path) {
            path[2] == '\\' && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
 }
 
-// TEMP or TMP where it names a whole path with its drive (the program that
-// runs may change the current drive and directory), else the current
-// directory, which is the game directory.
-void findSwapDirectory(char* asciz) {
-    Text<swapDirectoryLimit> directory;
+// Where the swap file may go, in the order tried: TEMP, TMP, where each
+// names a whole path with its drive (the program that runs may change the
+// current drive and directory), then the current directory, which is the
+// game directory. False when the candidate has nothing to offer.
+constexpr int swapCandidates = 3;
+
+bool swapDirectory(int candidate, char* asciz) {
     constexpr const char* variables[] = {"TEMP", "TMP"};
-    for (const char* name : variables) {
+    Text<swapDirectoryLimit> directory;
+    if (candidate < 2) {
         Text<255> value;
-        environmentValue(name, value);
-        if (!isWholePath(value)) continue;
+        environmentValue(variables[candidate], value);
+        if (!isWholePath(value)) return false;
         directory = value;
-        break;
+    } else {
+        currentDirectory(directory);
     }
-    if (directory.isEmpty()) currentDirectory(directory);
     if (directory[directory.length() - 1] != '\\') directory.append('\\');
     directory.toAsciz(asciz);
+    return true;
 }
 }  // namespace
 
@@ -85,10 +89,16 @@ void stopSwapping() {
 
 int executeSwapped(const char* path, void* parameterBlock) {
     if (!swapping) return -1;
-    char directory[swapDirectoryLimit + 1];
-    if (xmsEntry == 0) findSwapDirectory(directory);
-    else directory[0] = 0;
-    return swapExecute(path, parameterBlock, directory);
+    char directory[swapDirectoryLimit + 1] = {};
+    if (xmsEntry != 0) return swapExecute(path, parameterBlock, directory);
+    // A TEMP that names a drive or directory that is not there (or full)
+    // leaves the file to the next place: nothing has changed after a -1.
+    for (int candidate = 0; candidate < swapCandidates; ++candidate) {
+        if (!swapDirectory(candidate, directory)) continue;
+        int result = swapExecute(path, parameterBlock, directory);
+        if (result != -1) return result;
+    }
+    return -1;
 }
 
 }  // namespace zolt

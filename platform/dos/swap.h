@@ -5,10 +5,10 @@ namespace zolt {
 // Swapping ZOLT's image out while a program runs (swap.s), to XMS or, without
 // an XMS block, to a swap file, so that it keeps only its resident part and
 // its PSP in conventional memory. The swap file gets a name no file has
-// (create new file), in the directory TEMP or TMP names, else in the current
-// directory, so that two instances in one game directory never share one; it
-// begins with a mark of the swap-out, and a file whose mark is not its own is
-// never read back.
+// (create new file), in the directory TEMP or TMP names, else (or where it
+// cannot be made there) in the current directory, so that two instances in
+// one game directory never share one; it begins with a mark of the
+// swap-out, and a file whose mark is not its own is never read back.
 
 // At start-up: takes an XMS block the size of the image when an XMS driver
 // has one; else the image will go to the swap file.

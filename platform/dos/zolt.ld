@@ -7,7 +7,11 @@ OUTPUT_FORMAT(elf32-i386)
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-stackSize = 8192;
+/* The main stack: its deepest use in DOSBox is under 2 KB (the peak that
+   tools/dos-footprint prints). Real DOS runs BIOS, mouse driver and
+   resident programs' interrupt code on it too, which DOSBox does natively:
+   the other 2 KB are for them. */
+stackSize = 4096;
 headerSize = 32;
 
 SECTIONS

@@ -1,7 +1,6 @@
 // The game of the host's own as the status screen names it.
 #include "platform/posix/hostgame.h"
 #include "platform/posix/dosnames.h"
-#include "platform/programs.h"
 
 #include <unistd.h>
 
@@ -49,16 +48,6 @@ bool findHostGameFrom(PortPlaces places, HostGame& host) {
     PortGame& game = currentPortGame();
     bool found = findPortGame(places, game);
     return describePortGame(found, game, host);
-}
-
-namespace {
-std::string engineFailure;
-}  // namespace
-
-void setEngineFailure(const std::string& words) { engineFailure = words; }
-
-void failureWords(TextBase& words) {
-    words.assign(engineFailure.data(), static_cast<int>(engineFailure.size()));
 }
 
 std::string workingDirectory() {

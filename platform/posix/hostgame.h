@@ -13,8 +13,6 @@ bool describePortGame(bool found, const PortGame& game, HostGame& host);
 // set here), kept as currentPortGame(), and what the status screen shows of
 // it: findHostGame of both hosted backends.
 bool findHostGameFrom(PortPlaces places, HostGame& host);
-// What an engine's last failing run says, for failureWords.
-void setEngineFailure(const std::string& words);
 // The current directory's path, where the search starts; "." when unknown.
 std::string workingDirectory();
 

@@ -1,23 +1,25 @@
 #include "platform/posix/standin.h"
 #include "platform/files.h"
 #include "platform/hostgame.h"
+#include "platform/keyboard.h"
 #include "platform/programs.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
 
 #include <strings.h>
 
 namespace zolt {
 
-bool engineCommand(const PortGame& game, PortStart start, const std::string& gameDirectory,
-                   const std::string& responseTail, std::string& program,
-                   std::vector<std::string>& arguments) {
+bool engineCommand(const PortGame& game, PortStart start, const std::vector<std::string>& network,
+                   const std::string& gameDirectory, const std::string& responseTail,
+                   std::string& program, std::vector<std::string>& arguments) {
     const Engine* facts = game.engineFacts;
     arguments.clear();
     if (start == PortStart::setup) {
         program = game.setup;
         return !program.empty();
     }
-    if ((start == PortStart::join || start == PortStart::host) && (facts == nullptr || !facts->udpNetgame))
-        return false;
+    if (start == PortStart::network && (facts == nullptr || !facts->udpNetgame)) return false;
     program = game.engine;
     arguments = {"-iwad", game.iwad};
     if (facts != nullptr) {
@@ -27,17 +29,21 @@ bool engineCommand(const PortGame& game, PortStart start, const std::string& gam
         if (folderEnd != std::string::npos) saves += "/" + saveName.substr(0, folderEnd);
         arguments.insert(arguments.end(), {facts->saveFlag, saves});
     }
-    if (start == PortStart::join) arguments.push_back("-autojoin");
-    if (start == PortStart::host) arguments.push_back("-privateserver");
+    arguments.insert(arguments.end(), network.begin(), network.end());
     if (!responseTail.empty()) arguments.push_back(responseTail);
     return true;
 }
 
 namespace {
-// The exit code with which the chocolate engines' -autojoin says that no
-// server answered on the LAN.
-constexpr int noServerFound = 255;
-constexpr const char* noServerWords = "No server found";
+// What the engines say where the network fails them, in ZOLT's words: their
+// own lines are cut on the screen and mean little to a player.
+struct EngineWords {
+    const char* contains;
+    const char* words;
+};
+constexpr EngineWords networkTroubles[] = {
+    {"Error transmitting packet", "the network has no route to the other machines"},
+};
 
 struct NormalEnd {
     const char* begins;
@@ -91,14 +97,120 @@ bool isExitNotice(const std::string& line) {
     return false;
 }
 
-int runEngine(const PortGame& game, PortStart start, const std::string& tail,
-              const std::string& gameDirectory, const EngineRunner& run, int& exitCode,
-              std::string& errorOutput) {
+std::string failure;
+
+// A network problem is named in its own words, not by the DOS driver's name.
+int refuse(const std::string& words) {
+    failure = words;
+    return networkFailed;
+}
+
+int runEngine(const PortGame& game, PortStart start, const std::vector<std::string>& network,
+              const std::string& tail, const std::string& gameDirectory, const EngineRunner& run) {
     std::string program;
     std::vector<std::string> arguments;
-    if (!engineCommand(game, start, gameDirectory, tail, program, arguments))
+    if (!engineCommand(game, start, network, gameDirectory, tail, program, arguments))
         return start == PortStart::setup ? dosFileNotFound : engineNoNetworkGame;
-    return run(program, arguments, exitCode, errorOutput);
+    int exitCode = 0;
+    std::string errorOutput;
+    int error = run(program, arguments, exitCode, errorOutput);
+    if (error != dosOk || !engineFailed(exitCode, errorOutput)) return error;
+    if (start != PortStart::network) return programFailed;
+    for (const EngineWords& trouble : networkTroubles)
+        if (errorOutput.find(trouble.contains) != std::string::npos) return refuse(trouble.words);
+    return refuse(failure);
+}
+
+// The line ZOLT waits with stands on the first row; Esc leaves, other keys
+// are dropped.
+Waiting screenWaiting() {
+    Waiting waiting;
+    waiting.show = [](const std::string& line) {
+        Text<79> shown(line.c_str());
+        while (shown.length() < 79) shown.append(' ');
+        writeAt(1, 1, shown);
+    };
+    // A short pause first, not a bare look at the keyboard: the terminal
+    // takes a run of looks that find nothing as an idle loop and sleeps
+    // until input comes.
+    waiting.left = [] {
+        pause(20);
+        while (keyAvailable())
+            if (readKey() == keyEscape) return true;
+        return false;
+    };
+    return waiting;
+}
+
+// The waiting line goes again, and a message after it starts where the
+// screen does.
+void endWaiting() {
+    Text<79> blank;
+    while (blank.length() < 79) blank.append(' ');
+    writeAt(1, 1, blank);
+    gotoXY(1, 1);
+}
+
+int portOf(const TextBase& text) {
+    int port = 0;
+    for (int i = 0; i < text.length(); ++i)
+        if (text[i] >= '0' && text[i] <= '9') port = port * 10 + (text[i] - '0');
+    return port;
+}
+
+std::vector<std::string> serving(int players, int port) {
+    std::vector<std::string> flags{"-privateserver", "-nodes", std::to_string(players)};
+    if (port != 0) flags.insert(flags.end(), {"-port", std::to_string(port)});
+    return flags;
+}
+
+std::string callNumber() { return std::string(networkCall.number.data(), networkCall.number.length()); }
+
+// The call number holds the other machine's address: Call joins the game it
+// serves there, Wait for call serves one for two on the port it names (else
+// the engine's own), and Already connected lets the two ZOLTs agree.
+int modemGame(const PortGame& game, const std::string& tail, const std::string& gameDirectory,
+              const StandInWorld& world) {
+    if (game.engineFacts == nullptr || !game.engineFacts->udpNetgame) return engineNoNetworkGame;
+    NetAddress peer;
+    std::string problem = addressProblem(callNumber(), peer);
+    bool waits = networkCall.connect == "ANSWER";
+    if (waits && callNumber().empty()) problem.clear();
+    if (!problem.empty()) return refuse(problem);
+    std::vector<std::string> flags;
+    if (waits) {
+        flags = serving(2, peer.port);
+    } else if (networkCall.connect == "DIAL") {
+        flags = {"-connect", addressText(peer)};
+    } else {
+        int ownPort = peer.port != 0 ? peer.port : engineDefaultPort;
+        Side side = world.agree(peer, ownPort, screenWaiting(), problem);
+        endWaiting();
+        if (side == Side::left) return dosOk;
+        if (side == Side::failed) return refuse(problem);
+        if (side == Side::serve) flags = serving(2, peer.port);
+        else flags = {"-connect", addressText(peer)};
+    }
+    return runEngine(game, PortStart::network, flags, tail, gameDirectory, world.run);
+}
+
+// One of those that look together serves, the others join it; a game
+// served already is joined.
+int lanGame(const PortGame& game, const std::string& tail, const std::string& gameDirectory,
+            const StandInWorld& world) {
+    if (game.engineFacts == nullptr || !game.engineFacts->udpNetgame) return engineNoNetworkGame;
+    int port = portOf(networkCall.port);
+    LanLook look = world.lookOnLan(port != 0 ? port : engineDefaultPort, screenWaiting());
+    endWaiting();
+    if (look.side == Side::left) return dosOk;
+    if (look.side == Side::failed) return refuse(look.problem);
+    if (look.side == Side::call)
+        return runEngine(game, PortStart::network, {"-connect", look.server}, tail, gameDirectory,
+                         world.run);
+    return world.whileServing(port != 0 ? port : engineDefaultPort, [&] {
+        return runEngine(game, PortStart::network, {"-privateserver"}, tail, gameDirectory,
+                         world.run);
+    });
 }
 }  // namespace
 
@@ -117,29 +229,26 @@ bool engineFailed(int exitCode, const std::string& errorOutput) {
 }
 
 bool runStandIn(const std::string& dosName, const std::string& tail,
-                const std::string& gameDirectory, const EngineRunner& run, int& error) {
+                const std::string& gameDirectory, const StandInWorld& world, int& error) {
     const PortGame& game = currentPortGame();
     // What an earlier search found stands in only while its game plays.
     if (!hostGamePlays || game.facts == nullptr || game.engine.empty()) return false;
-    int exitCode = 0;
-    std::string errorOutput;
-    if (named(dosName, game.facts->exe)) {
-        error = runEngine(game, PortStart::single, tail, gameDirectory, run, exitCode, errorOutput);
-    } else if (named(dosName, "IPXSETUP.EXE")) {
-        error = runEngine(game, PortStart::join, tail, gameDirectory, run, exitCode, errorOutput);
-        bool noServer = exitCode == noServerFound &&
-                        (errorOutput.empty() || errorOutput.find(noServerWords) != std::string::npos);
-        if (error == dosOk && noServer)
-            error = runEngine(game, PortStart::host, tail, gameDirectory, run, exitCode, errorOutput);
-    } else if (named(dosName, "SERSETUP.EXE")) {
-        error = engineNoSerialGame;
-    } else if (named(dosName, "SETUP.EXE")) {
-        error = runEngine(game, PortStart::setup, "", gameDirectory, run, exitCode, errorOutput);
-    } else {
+    if (named(dosName, game.facts->exe))
+        error = runEngine(game, PortStart::single, {}, tail, gameDirectory, world.run);
+    else if (named(dosName, "IPXSETUP.EXE"))
+        error = lanGame(game, tail, gameDirectory, world);
+    else if (named(dosName, "SERSETUP.EXE"))
+        error = networkCall.device == "Modem" ? modemGame(game, tail, gameDirectory, world)
+                                              : engineNoSerialGame;
+    else if (named(dosName, "SETUP.EXE"))
+        error = runEngine(game, PortStart::setup, {}, "", gameDirectory, world.run);
+    else
         return false;
-    }
-    if (error == dosOk && engineFailed(exitCode, errorOutput)) error = programFailed;
     return true;
 }
+
+std::string& failureText() { return failure; }
+
+void failureWords(TextBase& words) { words.assign(failure.data(), static_cast<int>(failure.size())); }
 
 }  // namespace zolt

@@ -1,7 +1,9 @@
 #pragma once
 // The engine of the host's game standing in for the DOS programs a game
-// directory would hold: the game, IPXSETUP.EXE and SETUP.EXE.
+// directory would hold: the game, IPXSETUP.EXE, SERSETUP.EXE (a modem game
+// over the internet) and SETUP.EXE.
 
+#include "platform/posix/rendezvous.h"
 #include "platform/posix/sourceports.h"
 
 #include <functional>
@@ -10,15 +12,16 @@
 
 namespace zolt {
 
-// What the engine is started for in place of a DOS program that is not there.
-enum class PortStart { single, join, host, setup };
+// What the engine is started for in place of a DOS program that is not there:
+// the game alone, a network game (its flags given), or its setup program.
+enum class PortStart { single, network, setup };
 
 // The program and its arguments (argv[1] on) for a start in the game
-// directory (a host path): the IWAD, the save directory, the netgame's
+// directory (a host path): the IWAD, the save directory, the network game's
 // flags, and the response file last. False when the engine has no such start.
-bool engineCommand(const PortGame& game, PortStart start, const std::string& gameDirectory,
-                   const std::string& responseTail, std::string& program,
-                   std::vector<std::string>& arguments);
+bool engineCommand(const PortGame& game, PortStart start, const std::vector<std::string>& network,
+                   const std::string& gameDirectory, const std::string& responseTail,
+                   std::string& program, std::vector<std::string>& arguments);
 
 // Runs a program with its arguments; answers a DOS error code as runProgram
 // does and, when it ran, sets its exit code and what it wrote on its
@@ -26,6 +29,19 @@ bool engineCommand(const PortGame& game, PortStart start, const std::string& gam
 using EngineRunner =
     std::function<int(const std::string& program, const std::vector<std::string>& arguments,
                       int& exitCode, std::string& errorOutput)>;
+
+// What the stand-in does outside: runs the engine, and agrees with the other
+// machines which of them serves (rendezvous.h). The simulated machine plays
+// them by its script.
+struct StandInWorld {
+    EngineRunner run;
+    std::function<Side(const NetAddress& peer, int ownPort, const Waiting& waiting,
+                       std::string& problem)>
+        agree;
+    std::function<LanLook(int port, const Waiting& waiting)> lookOnLan;
+    // Runs the serving engine while the LAN is told that it serves.
+    std::function<int(int port, const std::function<int()>& serve)> whileServing;
+};
 
 // Whether an engine that ended with that exit code and error output failed:
 // the chocolate engines end a recorded or timed demo as they end on an error.
@@ -35,10 +51,13 @@ bool engineFailed(int exitCode, const std::string& errorOutput);
 std::string lastWords(const std::string& errorOutput);
 
 // Where the DOS program named is not in the game directory and a game of the
-// host plays: the engine stands in for the game, IPXSETUP.EXE (it joins a
-// LAN game, else hosts one) and SETUP.EXE (its setup program). Answers false
-// when nothing stands in for the name; else `error` is what the run answers.
+// host plays: the engine stands in for the game, IPXSETUP.EXE, SERSETUP.EXE
+// with the modem, and SETUP.EXE (its setup program). Answers false when
+// nothing stands in for the name; else `error` is what the run answers.
 bool runStandIn(const std::string& dosName, const std::string& tail,
-                const std::string& gameDirectory, const EngineRunner& run, int& error);
+                const std::string& gameDirectory, const StandInWorld& world, int& error);
+
+// The words of the last failure, for failureWords (programs.h).
+std::string& failureText();
 
 }  // namespace zolt

@@ -49,8 +49,39 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     errorOutput.clear();
     if (behaviour != nullptr && behaviour->kind == ProgramRun::fails) return behaviour->code;
     if (behaviour != nullptr && behaviour->kind == ProgramRun::exits) exitCode = behaviour->code;
-    setEngineFailure(shownPath(program) + ": exit code " + std::to_string(exitCode));
+    failureText() = shownPath(program) + ": exit code " + std::to_string(exitCode);
     return dosOk;
+}
+Side sideNamed(const std::string& name) {
+    if (name == "serve") return Side::serve;
+    if (name == "call") return Side::call;
+    if (name == "left") return Side::left;
+    return Side::failed;
+}
+
+// The script's answer, after the line ZOLT waits with.
+Side scriptedAgreement(const NetAddress& peer, int ownPort, const Waiting& waiting, std::string& problem) {
+    waiting.show("Waiting for " + addressText(peer) + " - Esc leaves");
+    const std::string& side = machine().setup().agreeSide;
+    machine().event("network agree with " + addressText(peer) + " on port " +
+                    std::to_string(ownPort) + ": " + side);
+    problem = "the other machine did not answer";
+    return sideNamed(side);
+}
+
+LanLook scriptedLook(int port, const Waiting& waiting) {
+    waiting.show("Looking on the LAN - Esc leaves");
+    LanLook look;
+    look.side = sideNamed(machine().setup().lanSide);
+    look.server = machine().setup().lanServer;
+    look.problem = "this machine is on no LAN: no network has a broadcast address";
+    machine().event("network look on port " + std::to_string(port) + ": " + machine().setup().lanSide);
+    return look;
+}
+
+int whileServing(int port, const std::function<int()>& serve) {
+    machine().event("network serving on port " + std::to_string(port));
+    return serve();
 }
 }  // namespace
 
@@ -66,7 +97,12 @@ bool findHostGame(HostGame& host) {
 bool hostNamesAreUnix() { return machineAttached() && machine().setup().unixNames; }
 
 bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
-    return runStandIn(dosName, tail, workingDirectory(), runEngine, error);
+    StandInWorld world;
+    world.run = runEngine;
+    world.agree = scriptedAgreement;
+    world.lookOnLan = scriptedLook;
+    world.whileServing = whileServing;
+    return runStandIn(dosName, tail, workingDirectory(), world, error);
 }
 
 }  // namespace zolt

@@ -97,6 +97,22 @@ bool parseProgram(std::istringstream& words, MachineSetup& setup) {
 }
 
 // Parses one line; false when it is not a command.
+bool isSide(const std::string& side) {
+    return side == "serve" || side == "call" || side == "left" || side == "failed";
+}
+
+// "network agree SIDE", "network lan SIDE [ADDRESS]".
+bool parseNetwork(std::istringstream& words, MachineSetup& setup) {
+    std::string what, side;
+    words >> what >> side;
+    if (!isSide(side)) return false;
+    if (what == "agree") setup.agreeSide = side;
+    else if (what == "lan") setup.lanSide = side;
+    else return false;
+    if (what == "lan" && side == "call") return static_cast<bool>(words >> setup.lanServer);
+    return true;
+}
+
 bool parseLine(const std::string& line, Script& script) {
     std::istringstream words(line);
     std::string verb;
@@ -125,6 +141,7 @@ bool parseLine(const std::string& line, Script& script) {
         script.setup.unixNames = rest == "unix";
         return rest == "unix" || rest == "dos";
     }
+    if (verb == "network") return parseNetwork(restWords, script.setup);
     if (verb == "system") {
         script.setup.systemRoot = rest;
         return !rest.empty();

@@ -36,6 +36,13 @@ struct MachineSetup {
     std::string systemRoot;
     // "names unix": the machine names files as Unix does; else as DOS does.
     bool unixNames = false;
+    // How the other machines of a network game answer: "network agree SIDE"
+    // for two that name each other (serve, call, left or failed), "network
+    // lan SIDE [ADDRESS]" for a look on the LAN (serve, call ADDRESS, left,
+    // failed). Without them the other side calls and the LAN is empty.
+    std::string agreeSide = "call";
+    std::string lanSide = "serve";
+    std::string lanServer;
 };
 
 struct Script {

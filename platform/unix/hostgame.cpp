@@ -74,7 +74,7 @@ std::string endingWords(int exitCode, const std::string& errorOutput) {
 int runEngine(const std::string& program, const std::vector<std::string>& arguments,
               int& exitCode, std::string& errorOutput) {
     if (!displayFound()) {
-        setEngineFailure(nameOf(program) + ": no display (DISPLAY is not set)");
+        failureText() = nameOf(program) + ": no display (DISPLAY is not set)";
         return programFailed;
     }
     ChildStart start;
@@ -85,9 +85,14 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     if (!start.errorFile.empty()) {
         errorOutput = errorOutputIn(start.errorFile);
         unlink(start.errorFile.c_str());
-        setEngineFailure(nameOf(program) + ": " + endingWords(exitCode, errorOutput));
+        failureText() = nameOf(program) + ": " + endingWords(exitCode, errorOutput);
     }
     return error;
+}
+
+int whileServing(int port, const std::function<int()>& serve) {
+    LanServing told(port);
+    return serve();
 }
 }  // namespace
 
@@ -100,7 +105,12 @@ bool findHostGame(HostGame& host) {
 bool hostNamesAreUnix() { return true; }
 
 bool runHostStandIn(const std::string& dosName, const std::string& tail, int& error) {
-    return runStandIn(dosName, tail, workingDirectory(), runEngine, error);
+    StandInWorld world;
+    world.run = runEngine;
+    world.agree = agreeOnSides;
+    world.lookOnLan = lookOnLan;
+    world.whileServing = whileServing;
+    return runStandIn(dosName, tail, workingDirectory(), world, error);
 }
 
 }  // namespace zolt

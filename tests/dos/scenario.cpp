@@ -8,7 +8,8 @@
 //   1 BUTTON COLUMN ROW MS   click (button 0 left, 1 right; 1-based cell)
 //   2 CODE                   a key: scan code * 256 + character
 //   3 MS                     wait
-//   4                        dump the screen to SHOWn.BIN (n from 1)
+//   4                        dump the screen to SHOWn.BIN (n from 1), and
+//                            the main stack's peak so far to STACK.TXT
 //   5                        Ctrl-Break: INT 1Bh, as the BIOS calls it, and
 //                            the 0000h word the BIOS leaves in the buffer
 // Keys and Ctrl-Break at the head of the script are given at the start; when
@@ -89,7 +90,31 @@ void load() {
     closeText(file);
 }
 
+// The main stack's peak: at the start every byte below the stack pointer
+// gets a mark, and the lowest byte that lost it is as deep as it went.
+extern "C" char stackBottom[], stackTop[];
+constexpr char untouched = static_cast<char>(0xA5);
+
+void markStack() {
+    // What the marking itself pushes stays above the marks.
+    char* end = static_cast<char*>(__builtin_frame_address(0)) - 64;
+    for (char* at = stackBottom; at < end; ++at) *at = untouched;
+}
+
+void writeStackPeak() {
+    const char* at = stackBottom;
+    while (at < stackTop && *at == untouched) ++at;
+    Text<16> line("stack ");
+    line.appendNumber(stackTop - at);
+    line.append("\r\n");
+    int handle;
+    if (fileCreate("STACK.TXT", handle) != dosOk) return;
+    fileWrite(handle, line.data(), line.length());
+    fileClose(handle);
+}
+
 void dumpScreen() {
+    writeStackPeak();
     presentScreen();
     static unsigned char cells[4000];
     for (int i = 0; i < 4000; ++i) cells[i] = farByte(0xB800, i);
@@ -195,6 +220,7 @@ void step(InputQuery query) {
 void inputPolled(InputQuery query) {
     if (!loaded) load();
     if (query == InputQuery::start) {
+        markStack();
         applyLeadingInput();
         return;
     }

@@ -65,7 +65,8 @@ void checkWrittenLines(const std::string& bytes) {
     check(start == bytes.size() && lines.size() == size_t(configLines), "the written file has every CR LF line");
     std::vector<size_t> room(configDataLines, 0);
     for (const Field& field : fieldsOf(settings)) room[field.line] += field.text->capacity();
-    for (int n = 0; n < pwadSlots; ++n) room[24 + n] = 66 + 1 + 13;  // directory, "\", name
+    // Directory, "\", name; a line kept as it was read, whole.
+    for (int n = 0; n < pwadSlots; ++n) room[24 + n] = settings.pwadAsRead[n] ? 255 : 66 + 1 + 13;
     room[48] = 4;                                                   // -128 to 127
     for (int line = 0; line < configDataLines; ++line)
         check(lines[configBannerLines + line].size() <= 21 + room[line], "a written line exceeds its field");
