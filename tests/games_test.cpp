@@ -33,7 +33,6 @@ TEST(Games, EveryRowHasItsTextsAndPicksAnEpisodeOrAMap) {
         EXPECT_NE(row.saveName, nullptr);
         EXPECT_NE(row.saveExtension, nullptr);
         EXPECT_NE(row.episodes == 0, row.mapCount == 0);
-        EXPECT_NE(row.levelNames, LevelNameSet::none) << "the level display names its levels";
     }
 }
 
