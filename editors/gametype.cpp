@@ -21,7 +21,7 @@ const Ring<GameType>& gameTypeRing() {
 }  // namespace
 
 void stepGameType() {
-    if (!stepValue(25, 15, settings.gameType, gameTypeRing())) return;
+    if (!stepValue(gameTypeCell.column, gameTypeCell.row, settings.gameType, gameTypeRing())) return;
     if (holds(settings.gameType, GameType::cooperative)) leaveRandomClass();
 }
 

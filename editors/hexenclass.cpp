@@ -9,8 +9,8 @@
 namespace zolt {
 
 namespace {
-constexpr int classColumn = 32;
-constexpr int classRow = 10;
+constexpr int classColumn = hexenClassCell.column;
+constexpr int classRow = hexenClassCell.row;
 
 // A random class is offered in a deathmatch only.
 constexpr Ring<HexenClass> cooperativeClasses = {

@@ -17,12 +17,12 @@ constexpr Ring<DialMethod> dialMethods = {{DialMethod::pulse, DialMethod::tone}}
 
 void stepConnectMethod() {
     setBackground(red);
-    stepValue(62, 7, settings.modemConnect, connectMethods);
+    stepValue(connectMethodCell.column, connectMethodCell.row, settings.modemConnect, connectMethods);
 }
 
 void stepDialMethod() {
     mouseHide();
-    stepValue(74, 8, settings.dialMethod, dialMethods);
+    stepValue(dialMethodCell.column, dialMethodCell.row, settings.dialMethod, dialMethods);
     mouseShow();
 }
 

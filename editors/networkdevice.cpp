@@ -14,7 +14,7 @@ constexpr Ring<NetworkDevice> devices = {
 
 void stepNetworkDevice() {
     setBackground(red);
-    if (stepValue(27, 4, settings.networkDevice, devices)) drawNetworkPanel();
+    if (stepValue(networkDeviceCell.column, networkDeviceCell.row, settings.networkDevice, devices)) drawNetworkPanel();
 }
 
 }  // namespace zolt

@@ -1,5 +1,6 @@
 #include "editors/networkpanel.h"
 #include "editors/digitrows.h"
+#include "editors/modem.h"
 #include "editors/valuefield.h"
 #include "platform/colors.h"
 #include "platform/screen.h"
@@ -50,7 +51,7 @@ void drawTitleAndLabels(const char* title, const Label (&labels)[Count]) {
 
 void drawModemValues() {
     setTextColor(valueColor);
-    writeShown<DialMethod>(74, 8, settings.dialMethod);
+    writeShown<DialMethod>(dialMethodCell.column, dialMethodCell.row, settings.dialMethod);
     writeCallNumber();
     if (settings.callWaitingSeq.isEmpty()) {
         writeAt(73, 9, "<none>");
@@ -58,7 +59,7 @@ void drawModemValues() {
         gotoXY(74, 9);
         writeRightAligned(settings.callWaitingSeq, 5);
     }
-    writeShown<ConnectMethod>(62, 7, settings.modemConnect);
+    writeShown<ConnectMethod>(connectMethodCell.column, connectMethodCell.row, settings.modemConnect);
 }
 
 void drawComPortRow() { showDigitChoice(comPorts); }

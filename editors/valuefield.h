@@ -7,6 +7,12 @@ namespace zolt {
 // A setting of a value set on the screen: its shown text, and the step to
 // the next value of a ring.
 
+// Where a setting's shown text stands; its editor's header names it, and the
+// drawing and the stepping both write there.
+struct ValueCell {
+    unsigned char column, row;
+};
+
 // Writes at (column, row), in the colours in effect, the shown text of the
 // value the setting holds; nothing when it holds none of the set.
 void writeShown(int column, int row, const TextBase& setting, const NamedValue* values, int count);

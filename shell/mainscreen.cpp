@@ -1,7 +1,10 @@
 #include "shell/mainscreen.h"
 #include "editors/digitrows.h"
 #include "editors/editfield.h"
+#include "editors/gametype.h"
+#include "editors/hexenclass.h"
 #include "editors/levelinfo.h"
+#include "editors/networkdevice.h"
 #include "editors/networkpanel.h"
 #include "editors/valuefield.h"
 #include "platform/colors.h"
@@ -180,9 +183,11 @@ void drawMainValues() {
     markChosenDigit(skills);
     if (row.mapCount != 0) writeAt(row.map.column, row.map.row, settings.mapNumber);
     // After the value rules every value is one of its set.
-    if (row.classes) writeShown<HexenClass>(32, 10, settings.hexenClass);
-    writeShown<NetworkDevice>(27, 4, settings.networkDevice);
-    writeShown<GameType>(25, 15, settings.gameType);
+    if (row.classes)
+        writeShown<HexenClass>(hexenClassCell.column, hexenClassCell.row, settings.hexenClass);
+    writeShown<NetworkDevice>(networkDeviceCell.column, networkDeviceCell.row,
+                              settings.networkDevice);
+    writeShown<GameType>(gameTypeCell.column, gameTypeCell.row, settings.gameType);
     setTextColor(valueColor);
     showLevelInfo();
     drawNetworkPanel();
