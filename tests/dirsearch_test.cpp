@@ -2,6 +2,8 @@
 #include "platform/dirsearch.h"
 #include "platform/dos.h"
 #include "platform/files.h"
+#include "platform/posix/dosnames.h"
+#include "platform/posix/listing.h"
 #include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
@@ -111,4 +113,44 @@ TEST(DirectorySearch, TheRootHasNoDotEntries) {
     EXPECT_EQ(root.count(".."), 0u);
     EXPECT_FALSE(root.empty());
     EXPECT_NE(changeDrive('D'), 0) << "Unix has one drive";
+}
+
+// One read of the directory serves a start, and each screen or action after
+// it, also where no listing may be kept for later: a directory stamped in the
+// future (a network share with a clock ahead) is read anew by each of them,
+// but only once. The savegame screen looks up its six names, the PWAD screen
+// lists the directory.
+TEST(DirectorySearch, EachStartAndScreenReadsTheDirectoryOnce) {
+    GameDirectory dir({"DOOM2.EXE", "MAPS.WAD", "E1.WAD"});
+    const timespec future[2] = {{4102444800, 0}, {4102444800, 0}};  // 2100
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path().c_str(), future, 0), 0);
+    const struct {
+        const char* what;
+        const char* script;
+        unsigned long reads;
+    } cases[] = {
+        {"a start", "wait 10\n", 1},
+        {"the savegame screen", "click right 50 15\n", 2},
+        {"the PWAD screen", "click left 25 22\n", 2},
+        {"the savegame screen twice", "click right 50 15\nkey Esc\nclick right 50 15\n", 3},
+    };
+    for (const auto& c : cases) {
+        unsigned long before = directoriesRead();
+        dir.run(c.script);
+        EXPECT_EQ(directoriesRead() - before, c.reads) << c.what;
+    }
+}
+
+// A few lookups of a name whatever its case scan the listing; more build an
+// index. Both find the first name in byte order among those that match.
+TEST(DirectorySearch, LookupsWhateverTheCaseAgreeWithAndWithoutTheIndex) {
+    GameDirectory dir;
+    for (const char* name : {"maps.WAD", "Maps.wad", "MAPS.wad", "other.wad"}) dir.write(name, "");
+    timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, dir.path().c_str(), longAgo, 0), 0);
+    for (int lookup = 0; lookup < 40; ++lookup) {
+        EXPECT_EQ(hostPath("MAPS.WAD"), "MAPS.wad") << "lookup " << lookup;
+        EXPECT_EQ(hostPath("OTHER.WAD"), "other.wad") << "lookup " << lookup;
+        EXPECT_EQ(hostPath("NONE.WAD"), "NONE.WAD") << "lookup " << lookup;
+    }
 }

@@ -4,8 +4,12 @@
 // takes over SECONDS (default 3); the bytes each of the four fades writes
 // (the status screen out, the main screen in, the main screen out, the
 // closing screen in, each with the screen drawn at its start); how long the
-// start takes until the main screen is complete and Esc until the end; and the
-// bytes of one page switch and of one full repaint. The last row is 24-bit
+// start takes until the main screen is complete, and how much of that is
+// beyond the pauses and fades the program makes on purpose (what the
+// simulated machine reports for the same start), and Esc until the end; and
+// the bytes of one page switch and of one full repaint. The terminal answers
+// the program's questions at the start (where the cursor went, the palette,
+// the device attributes) as xterm does. The last row is 24-bit
 // colours on a terminal that takes in 50 KB a second, as over a slow network.
 //
 // Then, in basic colours: the wake-ups and CPU of a button held outside
@@ -19,6 +23,8 @@
 // start takes only the status screen's pause and the end no time; no CPU
 // while a button is held to no effect or a message waits; repeats within a
 // millisecond or two of their pause.
+#include "platform/sim/scenario.h"
+
 #include <pty.h>
 
 #include <algorithm>
@@ -28,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -78,6 +85,35 @@ double since(const Run& run) {
 // The terminal takes in at most this many bytes a second; 0 for no limit.
 long terminalRate = 0;
 
+// The questions the program asks at its start, and xterm's answers: the
+// cursor after one UTF-8 character written at row 5, column 1; palette
+// entry 1; the device attributes.
+struct Answer {
+    std::string question, answer;
+};
+const Answer answers[] = {
+    {"\x1b[6n", "\x1b[5;2R"},
+    {"\x1b]4;1;?\x1b\\", "\x1b]4;1;rgb:cdcd/0000/0000\x1b\\"},
+    {"\x1b[c", "\x1b[?64;1;2;6;9;15;18;21;22c"},
+};
+
+void send(const Run& run, const std::string& bytes);
+
+// What the program wrote so far, less what no question can still begin in.
+std::string unanswered;
+
+void answerQuestions(const Run& run, const char* bytes, ssize_t count) {
+    unanswered.append(bytes, static_cast<size_t>(count));
+    for (const Answer& each : answers) {
+        for (size_t at; (at = unanswered.find(each.question)) != std::string::npos;) {
+            send(run, each.answer);
+            unanswered.erase(0, at + each.question.size());
+        }
+    }
+    constexpr size_t longestQuestion = 16;
+    if (unanswered.size() > longestQuestion) unanswered.erase(0, unanswered.size() - longestQuestion);
+}
+
 // Reads until the program has written nothing for `quiet` or has ended.
 std::vector<Chunk> drain(const Run& run, std::chrono::milliseconds quiet) {
     std::vector<Chunk> chunks;
@@ -89,6 +125,7 @@ std::vector<Chunk> drain(const Run& run, std::chrono::milliseconds quiet) {
         if (poll(&watched, 1, static_cast<int>(quiet.count())) <= 0) return chunks;
         ssize_t got = read(run.terminal, buffer, room);
         if (got <= 0) return chunks;
+        answerQuestions(run, buffer, got);
         chunks.push_back({since(run), got});
         if (terminalRate > 0) std::this_thread::sleep_for(std::chrono::milliseconds(slice));
     }
@@ -141,6 +178,7 @@ std::vector<Chunk> drainFor(const Run& run, double seconds) {
         if (poll(&watched, 1, static_cast<int>(left * 1000) + 1) <= 0) continue;
         ssize_t got = read(run.terminal, buffer, sizeof buffer);
         if (got <= 0) break;
+        answerQuestions(run, buffer, got);
         chunks.push_back({since(run), got});
     }
     return chunks;
@@ -245,14 +283,39 @@ void measureWaits(const std::string& zolt, const fs::path& directory, double sec
     close(run.terminal);
 }
 
+// The seconds of pauses, tones and fades the start makes on purpose, as the
+// simulated machine reports them in the same directory; fades take their
+// time only where they show.
+double specifiedStart(const fs::path& directory, bool fadesShow) {
+    fs::path back = fs::current_path();
+    fs::current_path(directory);
+    std::ostringstream events;
+    zolt::runScenario("wait 1\n", events);
+    fs::current_path(back);
+    std::istringstream lines(events.str());
+    double seconds = 0;
+    for (std::string line; std::getline(lines, line) && line != "screen";) {
+        std::istringstream words(line);
+        std::string event;
+        words >> event;
+        double hertz = 0, milliseconds = 0;
+        if (event == "pause") words >> milliseconds;
+        else if (event == "tone") words >> hertz >> milliseconds;
+        else if (event == "fade" && fadesShow) milliseconds = fadeSeconds * 1000;
+        seconds += milliseconds / 1000;
+    }
+    return seconds;
+}
+
 void measure(const std::string& zolt, const fs::path& directory, const char* colors,
              const char* label, int seconds) {
+    double specified = specifiedStart(directory, std::string(colors) != "basic");
     Run run = start(zolt, directory, colors);
     std::vector<Chunk> starting = drain(run, std::chrono::milliseconds(1500));
     double fadesFrom = pauseEnd(starting);
     long statusOut = bytesBetween(starting, fadesFrom, fadesFrom + fadeSeconds);
     long mainIn = bytesBetween(starting, fadesFrom + fadeSeconds, 1e9);
-    double answers = starting.empty() ? 0 : starting.back().at;
+    double complete = starting.empty() ? 0 : starting.back().at;
 
     long switchesBefore = statusField(run.pid, "voluntary_ctxt_switches");
     double cpuBefore = cpuSeconds(run.pid);
@@ -279,8 +342,9 @@ void measure(const std::string& zolt, const fs::path& directory, const char* col
     int status = 0;
     waitpid(run.pid, &status, 0);
     close(run.terminal);
-    std::printf("| %-11s | %8.1f | %6.2f | %8ld | %8ld | %8ld | %8ld | %6.2f | %6.2f | %6ld | %6ld | %4d |\n",
-                label, wakeUps, idle, statusOut, mainIn, mainOut, closingIn, answers, ended,
+    std::printf("| %-11s | %8.1f | %6.2f | %8ld | %8ld | %8ld | %8ld | %6.2f | %6.2f | %6.2f | %6ld | %6ld | %4d |\n",
+                label, wakeUps, idle, statusOut, mainIn, mainOut, closingIn, complete,
+                complete - specified, ended,
                 pageSwitch, repaint, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 }
 }  // namespace
@@ -296,12 +360,13 @@ int main(int argc, char** argv) {
     if (mkdtemp(pattern.data()) == nullptr) return 1;
     fs::path directory = pattern;
     std::printf("idle: wake-ups a second and CPU %% over %d s; fades: bytes written by each; "
-                "start: seconds until the main screen is complete; end: seconds from Esc to the end\n\n",
+                "start: seconds until the main screen is complete; beyond: of them, beyond the\n"
+                "pauses and fades made on purpose; end: seconds from Esc to the end\n\n",
                 seconds);
     std::printf("| colours     | wake-ups | CPU %%  | status   | main in  | main out | closing  | start  "
-                "| end    | page   | repaint | exit |\n");
+                "| beyond | end    | page   | repaint | exit |\n");
     std::printf("|-------------|----------|--------|----------|----------|----------|----------|--------"
-                "|--------|--------|--------|------|\n");
+                "|--------|--------|--------|--------|------|\n");
     struct Case {
         const char* colors;
         const char* label;

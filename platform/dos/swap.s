@@ -1,102 +1,45 @@
 # Running a program with ZOLT's image swapped out to XMS, or without an XMS
-# block to a swap file of a name of its own. Only this
-# code, the start-up code and the PSP stay in memory while the program runs:
-# the image from residentEnd to the end of the stack goes out, the memory
-# block shrinks to the resident part, and afterwards it grows back and the
-# image returns. Everything here lives in the code segment, as DS and the
-# stack are part of the image; reading the swap file back needs only DOS.
+# block to a swap file of a name of its own. While the program runs, only
+# the PSP and the resident part stay in memory: the code from the program's
+# end until the image is back (.text.resident), with the swap file also the
+# code that reads it back (.text.residentFile). The image, everything after
+# the part kept, goes out, the memory block shrinks to the part kept, and
+# afterwards it grows back and the image returns. What runs before the image
+# leaves and after it is back lies in the image itself. Everything here lives
+# in the code segment, as DS and the stack are part of the image; reading the
+# swap file back needs only DOS.
+#
+# The resident part keeps no buffers of its own where the PSP has them: the
+# command tail goes to the PSP's at 80h, one blank FCB to its first FCB at
+# 5Ch. The program's path and the parameter block lie at the bottom of the
+# resident stack: DOS has read them before anything is pushed that deep.
         .code16
         .set    markBytes, 8            # the mark at the swap file's start
         .set    nameTries, 16           # names tried for the swap file
+        .set    pspFcb, 0x5C
+        .set    pspTail, 0x80
+        # A test build assembled with --defsym=measureResidentStack=1 marks
+        # the resident stack before each program and keeps in
+        # residentStackPeak (in the code segment) how deep it went.
+        .set    untouched, 0xA5
+
+# ---------------------------------------------------------------------------
+# Kept while the program runs, with XMS and with the swap file.
         .section .text.resident, "ax"
 
-        .globl  swapSetUp
-swapSetUp:                      # (XMS entry seg:off or 0 for the file, handle, paragraphs, PSP)
-        movl    4(%esp), %eax
-        movl    %eax, %cs:xmsEntry
-        movl    8(%esp), %eax
-        movw    %ax, %cs:xmsHandle
-        movl    12(%esp), %eax
-        movw    %ax, %cs:fullParagraphs
-        movl    16(%esp), %eax
-        movw    %ax, %cs:psp
-        retl
-
-        .globl  xmsFunction
-xmsFunction:                    # (entry seg:off, AX, DX): DX << 16 | AX
-        pushl   %ebx
-        movl    8(%esp), %eax
-        movl    %eax, %cs:xmsEntry
-        movl    12(%esp), %eax
-        movl    16(%esp), %edx
-        lcallw  *%cs:xmsEntry
-        shll    $16, %edx
-        movw    %ax, %dx
-        movl    %edx, %eax
-        popl    %ebx
-        retl
-
-        .globl  swapExecute
-swapExecute:                    # (path, parameter block, swap directory): 0, DOS error, or -1
-        pushal
-        pushw   %ds
-        pushw   %es
-        pushw   %fs
-        pushw   %gs
-        movw    %ss, %cs:savedSs
-        movl    %esp, %cs:savedEsp
-        movl    44(%esp), %esi          # 4 return, 32 pushal, 8 segments
-        movl    48(%esp), %ebx
-        cld
-        pushw   %cs
-        popw    %es
-        # The path, the environment and the tail into resident memory.
-        movw    $residentPath, %di
-        movw    $79, %cx
-1:      lodsb
-        stosb
-        testb   %al, %al
-        jz      2f
-        loop    1b
-        movb    $0, %es:(%di)
-2:      movw    (%bx), %ax
-        movw    %ax, %cs:parameterEnvironment
-        movw    2(%bx), %si
-        movb    (%si), %cl
-        xorb    %ch, %ch
-        addw    $2, %cx                 # the length byte and the CR
-        movw    $residentTail, %di
-        rep movsb
-        # The swap file's directory, ending in "\", where DOS adds the name.
-        movl    52(%esp), %esi
-        movw    $swapPath, %di
-        movw    $69, %cx
-5:      lodsb
-        stosb
-        testb   %al, %al
-        jz      6f
-        loop    5b
-6:
-        movw    %cs, %ax
-        movw    %ax, %cs:parameterTail + 2
-        movw    %ax, %cs:parameterFcb1 + 2
-        movw    %ax, %cs:parameterFcb2 + 2
-        callw   imageOut
-        testw   %ax, %ax
-        jnz     3f
-        movw    $-1, %cs:result         # nothing changed: run it unswapped
-        jmp     back
-3:      movw    %cs:psp, %es
-        movw    $residentParagraphs, %bx
-        movb    $0x4A, %ah
-        int     $0x21
+# Entered from swapExecute with the image out and DS = CS: the block shrinks
+# to the part kept, the program runs, the block grows back and the image
+# comes in; then back to swapExecute's end, in the image again.
+runSwappedOut:
         cli
         movw    %cs, %ax
         movw    %ax, %ss
-        movl    $residentStackTop, %esp
+        movw    $residentStackTop, %sp
         sti
-        pushw   %cs
-        popw    %ds
+        movw    psp, %es
+        movw    keptParagraphs, %bx
+        movb    $0x4A, %ah
+        int     $0x21
         pushw   %cs
         popw    %es
         movw    $residentPath, %dx
@@ -106,102 +49,106 @@ swapExecute:                    # (path, parameter block, swap directory): 0, DO
         cli
         movw    %cs, %dx
         movw    %dx, %ss
-        movl    $residentStackTop, %esp
+        movw    $residentStackTop, %sp
         sti
         cld
-        jc      4f
+        pushw   %cs
+        popw    %ds
+        jc      1f
         xorw    %ax, %ax
-4:      movw    %ax, %cs:result
+1:      movw    %ax, result
         # The block back to its size, then the image into it.
-        movw    %cs:psp, %es
-        movw    %cs:fullParagraphs, %bx
+        movw    psp, %es
+        movw    fullParagraphs, %bx
         movb    $0x4A, %ah
         int     $0x21
         jc      lost
-        callw   imageIn
+        cmpl    $0, xmsEntry
+        je      fileIn
+        movw    $imageInBlock, %si
+        callw   xmsMove
         testw   %ax, %ax
-        jz      unread
-back:   cli
-        movw    %cs:savedSs, %ss
-        movl    %cs:savedEsp, %esp
-        sti
-        popw    %gs
-        popw    %fs
-        popw    %es
-        popw    %ds
-        popal
-        movswl  %cs:result, %eax
-        retl
-
+        jnz     back
 # The memory after the resident part was kept by the program that ran, or
-# the swap file could not be read back: the image cannot come back, so ZOLT
-# ends here. A swap file that holds another instance's mark is left alone.
-unread: movw    $unreadMessage, %dx
-        cmpl    $0, %cs:xmsEntry
-        je      1f
+# the image could not be read back: it cannot come back, so ZOLT ends here.
 lost:   movw    $lostMessage, %dx
-1:      pushw   %cs
+# DX: the message. The XMS block is given back; a swap file is deleted
+# unless it holds another instance's mark.
+endLost:
+        pushw   %cs
         popw    %ds
         movb    $0x09, %ah
         int     $0x21
-        cmpl    $0, %cs:xmsEntry
-        je      2f
+        cmpl    $0, xmsEntry
+        je      dropSwapFile
         movb    $0x0A, %ah
-        movw    %cs:xmsHandle, %dx
-        lcallw  *%cs:xmsEntry
-        jmp     3f
-2:      cmpb    $0, %cs:foreignFile
-        jne     3f
-        callw   deleteSwapFile
-3:      movw    $0x4CFF, %ax
+        movw    imageInBlock + 4, %dx   # the XMS handle, the move's source
+        lcallw  *xmsEntry
+terminate:
+        movw    $0x4CFF, %ax
         int     $0x21
 
-imageOut:                       # AX = 1 when the image is all out
-        cmpl    $0, %cs:xmsEntry
-        je      fileOut
-        movw    $0, %cs:moveSourceHandle
-        movw    $residentEnd, %cs:moveSourceOffset
-        movw    %cs, %cs:moveSourceOffset + 2
-        movw    %cs:xmsHandle, %ax
-        movw    %ax, %cs:moveDestinationHandle
-        movl    $0, %cs:moveDestinationOffset
-        jmp     xmsMove
+xmsMove:                        # XMS function 0Bh on the move block at DS:SI; AX = 1 done
+        movb    $0x0B, %ah
+        lcallw  *%cs:xmsEntry
+        retw
 
-imageIn:                        # AX = 1 when the image is all back
-        cmpl    $0, %cs:xmsEntry
-        je      fileIn
-        movw    %cs:xmsHandle, %ax
-        movw    %ax, %cs:moveSourceHandle
-        movl    $0, %cs:moveSourceOffset
-        movw    $0, %cs:moveDestinationHandle
-        movw    $residentEnd, %cs:moveDestinationOffset
-        movw    %cs, %cs:moveDestinationOffset + 2
-        jmp     xmsMove
+lostMessage:
+        .ascii  "ZOLT: the memory it needs to come back is taken.\r\n$"
+        .p2align 1
+xmsEntry:       .long   0
+fullParagraphs: .word   0
+keptParagraphs: .word   0
+psp:            .word   0
+result:         .word   0
+imageInBlock:                           # XMS handle 0 is conventional memory
+                .long   swapBytes
+                .word   0               # the XMS handle
+                .long   0
+                .word   0
+                .word   xmsResidentEnd, 0       # CS:xmsResidentEnd
+# The stack while the program runs. Its bottom holds the program's path and
+# the parameter block until DOS has read them, and later the mark read from
+# the swap file. Its use in DOSBox is what ZOLTSCN.EXE measures
+# (tools/dos-footprint); the rest is for a real machine's interrupt handlers
+# and drivers that run on the stack they find (timer, keyboard, disk, an XMS
+# driver's move), which DOSBox does natively.
+residentPath:                           # 80 bytes, the path with its NUL
+readMark:                               # 8 bytes, after the program has run
+                .skip   80
+parameterBlock:
+parameterEnvironment:   .word   0
+parameterTail:          .word   pspTail, 0
+parameterFcb1:          .word   pspFcb, 0
+parameterFcb2:          .word   pspFcb, 0
+residentStackBottom:
+                .skip   256
+residentStackTop:
 
-fileIn:                         # AX = 1 when the image is back from the file
-        pushw   %cs
-        popw    %ds
-        pushw   %cs
-        popw    %es
+# ---------------------------------------------------------------------------
+# Kept while the program runs only with the swap file: reading it back.
+        .section .text.residentFile, "ax"
+
+fileIn:                         # the image back from the swap file, or ZOLT ends
         movw    $swapPath, %dx
         movw    $0x3D00, %ax
         int     $0x21
-        jc      1f
+        jc      unread
         movw    %ax, %bx
         movw    $readMark, %dx
         movw    $markBytes, %cx
-        movw    $0x3F00, %ax
+        movb    $0x3F, %ah
         int     $0x21
         jc      3f
         cmpw    %cx, %ax
         jne     3f
+        pushw   %cs
+        popw    %es
         movw    $swapMark, %si
         movw    $readMark, %di
-        movw    $markBytes, %cx
-        cld
         repe cmpsb
         je      2f
-        movb    $1, %cs:foreignFile
+        movb    $1, foreignFile
         jmp     3f
 2:      movw    $0x3F00, %di
         callw   fileTransfer
@@ -212,15 +159,21 @@ fileIn:                         # AX = 1 when the image is back from the file
         int     $0x21
         popw    %ax
         testw   %ax, %ax
-        jz      1f
+        jz      unread
         callw   deleteSwapFile
-        movw    $1, %ax
-        retw
-1:      xorw    %ax, %ax
-        retw
+        jmp     back
+
+unread: movw    $unreadMessage, %dx
+        jmp     endLost
+
+dropSwapFile:
+        cmpb    $0, foreignFile
+        jne     terminate
+        callw   deleteSwapFile
+        jmp     terminate
 
 # Reads (DI = 3F00h) or writes (4000h) the image through handle BX, 32 KB at
-# a time; AX = 1 when all of it went.
+# a time; AX = 1 when all of it went. DS = CS before and after.
 fileTransfer:
         movw    %cs:psp, %ax
         addw    $residentParagraphs, %ax
@@ -244,22 +197,166 @@ fileTransfer:
         movw    %ax, %ds
         subw    %cx, %bp
         jnz     1b
-        pushw   %cs
-        popw    %ds
         movw    $1, %ax
-        retw
-3:      pushw   %cs
+        jmp     4f
+3:      xorw    %ax, %ax
+4:      pushw   %cs
         popw    %ds
-        xorw    %ax, %ax
         retw
 
-deleteSwapFile:
-        pushw   %cs
-        popw    %ds
+deleteSwapFile:                 # DS = CS
         movw    $swapPath, %dx
         movb    $0x41, %ah
         int     $0x21
         retw
+
+unreadMessage:
+        .ascii  "ZOLT: its swap file could not be read back.\r\n$"
+swapPath:       .skip   82              # the directory, at most 68, and the name
+swapMark:       .skip   markBytes
+foreignFile:    .byte   0
+
+# ---------------------------------------------------------------------------
+# Run only while all of the image is there.
+        .section .text.swapOut, "ax"
+
+        .globl  swapSetUp
+swapSetUp:                      # (XMS entry seg:off or 0 for the file, handle, paragraphs, PSP)
+        movl    4(%esp), %eax
+        movl    %eax, %cs:xmsEntry
+        movl    8(%esp), %eax
+        movw    %ax, %cs:imageInBlock + 4
+        movw    %ax, %cs:imageOutBlock + 10
+        movl    12(%esp), %eax
+        movw    %ax, %cs:fullParagraphs
+        movl    16(%esp), %eax
+        movw    %ax, %cs:psp
+        movw    %cs, %ax
+        movw    %ax, %cs:imageInBlock + 14
+        movw    %ax, %cs:imageOutBlock + 8
+        movw    $residentParagraphs, %ax
+        cmpl    $0, %cs:xmsEntry
+        je      1f
+        movw    $xmsResidentParagraphs, %ax
+1:      movw    %ax, %cs:keptParagraphs
+        retl
+
+        .globl  xmsFunction
+xmsFunction:                    # (entry seg:off, AX, DX): DX << 16 | AX
+        pushl   %ebx
+        movl    8(%esp), %eax
+        movl    %eax, %cs:xmsEntry
+        movl    12(%esp), %eax
+        movl    16(%esp), %edx
+        lcallw  *%cs:xmsEntry
+        shll    $16, %edx
+        movw    %ax, %dx
+        movl    %edx, %eax
+        popl    %ebx
+        retl
+
+        .globl  swapExecute
+swapExecute:                    # (path, parameter block, swap directory): 0, DOS error, or -1
+        pushal
+        pushw   %ds
+        pushw   %es
+        pushw   %fs
+        pushw   %gs
+        # Kept in the image, which has them again when it is back.
+        movw    %ss, %cs:savedSs
+        movl    %esp, %cs:savedEsp
+        movl    44(%esp), %esi          # 4 return, 32 pushal, 8 segments
+        movl    48(%esp), %ebx
+        cld
+        pushw   %cs
+        popw    %es
+        # The path into resident memory.
+        movw    $residentPath, %di
+        movw    $79, %cx
+1:      lodsb
+        stosb
+        testb   %al, %al
+        jz      2f
+        loop    1b
+        movb    $0, %es:(%di)
+2:      movw    (%bx), %ax
+        movw    %ax, %cs:parameterEnvironment
+        # The tail into the PSP's, with its length byte and CR; its first
+        # FCB blank (no drive, blank name), for both FCBs DOS copies.
+        movw    2(%bx), %si
+        movw    %cs:psp, %es
+        movb    (%si), %cl
+        xorb    %ch, %ch
+        addw    $2, %cx
+        movw    $pspTail, %di
+        rep movsb
+        movw    $pspFcb, %di
+        xorw    %ax, %ax
+        stosb
+        movb    $0x20, %al
+        movw    $11, %cx
+        rep stosb
+        xorw    %ax, %ax
+        stosw
+        stosw
+        movw    %es, %ax
+        movw    %ax, %cs:parameterTail + 2
+        movw    %ax, %cs:parameterFcb1 + 2
+        movw    %ax, %cs:parameterFcb2 + 2
+        pushw   %cs
+        popw    %es
+        # The swap file's directory, ending in "\", where the name goes.
+        movl    52(%esp), %esi
+        movw    $swapPath, %di
+        movw    $69, %cx
+5:      lodsb
+        stosb
+        testb   %al, %al
+        jz      6f
+        loop    5b
+6:      pushw   %cs
+        popw    %ds
+        .ifdef  measureResidentStack
+        movw    $residentStackBottom, %di
+        movw    $residentStackTop - residentStackBottom, %cx
+        movb    $untouched, %al
+        rep stosb
+        .endif
+        cmpl    $0, xmsEntry
+        je      7f
+        movw    $imageOutBlock, %si
+        callw   xmsMove
+        jmp     8f
+7:      callw   fileOut
+8:      testw   %ax, %ax
+        jnz     runSwappedOut
+        movw    $-1, result             # nothing changed: run it unswapped
+back:
+        .ifdef  measureResidentStack
+        movw    $residentStackBottom, %si
+1:      cmpb    $untouched, (%si)
+        jne     2f
+        incw    %si
+        cmpw    $residentStackTop, %si
+        jb      1b
+2:      movw    $residentStackTop, %ax
+        subw    %si, %ax
+        cmpw    residentStackPeak, %ax
+        jbe     3f
+        movw    %ax, residentStackPeak
+3:
+        .endif
+        cli
+        movw    %cs:savedSs, %ss
+        movl    %cs:savedEsp, %esp
+        sti
+        popw    %gs
+        popw    %fs
+        popw    %es
+        popw    %ds
+        popal
+        movswl  %cs:result, %eax
+        retl
 
 # The swap file's directory is a whole path with its drive, as the program
 # that runs may change the current drive and directory. Its name is "ZS" and
@@ -271,11 +368,7 @@ deleteSwapFile:
 # with the mark of this swap-out: the BIOS clock, the PSP and the size of the
 # image. It is created, written whole and closed before the program starts;
 # anything less and it is deleted, and the program runs with ZOLT resident.
-# This runs while all of the image is there, so it need not stay resident.
-        .section .text.swapOut, "ax"
-fileOut:                        # AX = 1 when the image is in the swap file
-        pushw   %cs
-        popw    %ds
+fileOut:                        # AX = 1 when the image is in the swap file; DS = CS
         pushw   %cs
         popw    %es
         cld
@@ -349,54 +442,19 @@ fileOut:                        # AX = 1 when the image is in the swap file
 9:      xorw    %ax, %ax
 8:      retw
 
-        .section .text.resident, "ax"
-
-xmsMove:                        # XMS function 0Bh on moveBlock; AX = 1 done
-        pushw   %ds
-        pushw   %cs
-        popw    %ds
-        movw    $moveBlock, %si
-        movb    $0x0B, %ah
-        lcallw  *%cs:xmsEntry
-        popw    %ds
-        retw
-
-lostMessage:
-        .ascii  "ZOLT: the memory it needs to come back is taken.\r\n$"
-unreadMessage:
-        .ascii  "ZOLT: its swap file could not be read back.\r\n$"
         .p2align 1
-xmsEntry:       .long   0
-xmsHandle:      .word   0
-fullParagraphs: .word   0
-psp:            .word   0
 savedSs:        .word   0
 savedEsp:       .long   0
-result:         .word   0
-moveBlock:
+imageOutBlock:                          # conventional CS:xmsResidentEnd to the XMS block
                 .long   swapBytes
-moveSourceHandle:       .word   0
-moveSourceOffset:       .long   0
-moveDestinationHandle:  .word   0
-moveDestinationOffset:  .long   0
-parameterBlock:
-parameterEnvironment:   .word   0
-parameterTail:          .word   residentTail, 0
-parameterFcb1:          .word   blankFcb, 0
-parameterFcb2:          .word   blankFcb, 0
-blankFcb:       .byte   0
-                .ascii  "           "
-                .byte   0, 0, 0, 0
-residentPath:   .skip   80
-residentTail:   .skip   128
-swapPath:       .skip   82              # the directory, at most 68, and the name DOS adds
-swapMark:       .skip   markBytes
-readMark:       .skip   markBytes
-foreignFile:    .byte   0
-        .p2align 1
+                .word   0
+                .word   xmsResidentEnd, 0
+                .word   0               # the XMS handle
+                .long   0
 nameAt:         .word   0
 nameTriesLeft:  .word   0
 nameNumber:     .long   0
-                .p2align 1
-                .skip   384
-residentStackTop:
+        .ifdef  measureResidentStack
+        .globl  residentStackPeak
+residentStackPeak:      .word   0
+        .endif

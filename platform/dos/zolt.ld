@@ -38,12 +38,16 @@ SECTIONS
 
   .text 0 : AT(headerSize)
   {
-    *(.text.start)
     /* What stays in memory while a started program runs with the rest of
-       the image swapped out (swap.s). */
+       the image swapped out (swap.s): with XMS the first part, with the swap
+       file both. */
     KEEP(*(.text.resident))
     . = ALIGN(16);
+    xmsResidentEnd = .;
+    KEEP(*(.text.residentFile))
+    . = ALIGN(16);
     residentEnd = .;
+    *(.text.start)
     *(.text .text.*)
   }
   textParagraphs = (SIZEOF(.text) + 15) / 16;
@@ -83,7 +87,9 @@ SECTIONS
   extraParagraphs = dataParagraphs - (SIZEOF(.data) + 15) / 16;
   /* The PSP, then the resident code; the swapped image is all after it. */
   residentParagraphs = 16 + residentEnd / 16;
-  swapBytes = (textParagraphs + dataParagraphs) * 16 - residentEnd;
+  xmsResidentParagraphs = 16 + xmsResidentEnd / 16;
+  /* The image that goes to XMS; the swap file's is residentEnd shorter. */
+  swapBytes = (textParagraphs + dataParagraphs) * 16 - xmsResidentEnd;
 
   /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) *(.gnu*) }
 }

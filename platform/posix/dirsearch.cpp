@@ -14,6 +14,7 @@
 #include <dirent.h>
 #include <memory>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace zolt {
@@ -76,8 +77,8 @@ bool wanted(unsigned char found, unsigned char attributes) {
 // order is arbitrary, so the listing gives names in byte order to keep it
 // fixed.
 int report(DirectoryEntry& entry) {
-    while (listing != nullptr && nextListed < listing->entries.size()) {
-        const ListedEntry& listed = listing->entries[nextListed++];
+    while (listing != nullptr && nextListed < listing->ordered().size()) {
+        const ListedEntry& listed = listing->ordered()[nextListed++];
         if (inRoot && (listed.name == "." || listed.name == "..")) continue;
         // A quick test first: no 12 characters spell a longer UTF-8 name.
         if (!hostNamesAreUnix() && listed.name.size() > 12 * 3) continue;
@@ -94,7 +95,7 @@ int report(DirectoryEntry& entry) {
 }
 
 bool hasParent(const Listing& listed) {
-    for (const ListedEntry& entry : listed.entries)
+    for (const ListedEntry& entry : listed.ordered())
         if (entry.name == "..") return true;
     return false;
 }
@@ -104,12 +105,11 @@ bool hasParent(const Listing& listed) {
 // but a root: the way back up stays open.
 std::shared_ptr<const Listing> withDots(std::shared_ptr<const Listing> listed) {
     if (listed != nullptr && hasParent(*listed)) return listed;
-    auto dots = std::make_shared<Listing>();
-    dots->entries = {{".", DT_DIR}, {"..", DT_DIR}};
+    std::vector<ListedEntry> entries = {{".", DT_DIR}, {"..", DT_DIR}};
     if (listed != nullptr)
-        for (const ListedEntry& entry : listed->entries)
-            if (entry.name != ".") dots->entries.push_back(entry);
-    return dots;
+        for (const ListedEntry& entry : listed->ordered())
+            if (entry.name != ".") entries.push_back(entry);
+    return std::make_shared<Listing>(std::move(entries), true);
 }
 }  // namespace
 

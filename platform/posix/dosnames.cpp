@@ -4,8 +4,6 @@
 #include "platform/posix/listing.h"
 
 #include <cerrno>
-#include <dirent.h>
-#include <strings.h>
 #include <sys/stat.h>
 
 namespace zolt {
@@ -18,25 +16,14 @@ bool exists(const std::string& path) {
 
 // The entry of `directory` whose name equals `component` but for case. An
 // exact match wins; among several others the first in byte order, so that the
-// choice does not depend on the order of the listing. The directory's kept
-// listing answers at once; one that changed a moment ago is read for the one
-// name.
+// choice does not depend on the order of the listing. The directory's listing
+// answers: the one kept, or one read now, which serves the rest of the action
+// too.
 std::string matchingEntry(const std::string& directory, const std::string& component) {
     if (component == "." || component == ".." || exists(directory + component)) return component;
-    if (std::shared_ptr<const Listing> listing = directoryListing(directory, true)) {
-        const std::string* found = listing->caseMatch(component);
-        return found != nullptr ? *found : component;
-    }
-    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr) return component;
-    std::string found;
-    while (dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (strcasecmp(name.c_str(), component.c_str()) == 0 && (found.empty() || name < found))
-            found = name;
-    }
-    closedir(dir);
-    return found.empty() ? component : found;
+    std::shared_ptr<const Listing> listing = directoryListing(directory);
+    const std::string* found = listing != nullptr ? listing->caseMatch(component) : nullptr;
+    return found != nullptr ? *found : component;
 }
 
 }  // namespace

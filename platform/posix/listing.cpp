@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ctime>
 #include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 namespace zolt {
@@ -12,6 +13,11 @@ namespace {
 // the directory had when it was read (time stamps move in coarse steps), so
 // a listing read that soon after the directory's last change is not kept.
 constexpr long long unsureNanoseconds = 100'000'000;
+
+// Lookups that scan the names before an index of them is built: a scan
+// compares only names of the same length, building the index costs as much
+// as many scans, and a start or a screen looks up a few dozen names at most.
+constexpr int scannedLookups = 32;
 
 long long nanoseconds(const timespec& time) {
     return static_cast<long long>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
@@ -37,22 +43,38 @@ long long wallClock() {
     return nanoseconds(now);
 }
 
+unsigned long reads = 0;
+
 std::shared_ptr<Listing> readListing(const std::string& directory) {
     DIR* dir = opendir(directory.c_str());
     if (dir == nullptr) return nullptr;
-    auto listing = std::make_shared<Listing>();
-    while (dirent* entry = readdir(dir)) listing->entries.push_back({entry->d_name, entry->d_type});
+    ++reads;
+    std::vector<ListedEntry> entries;
+    while (dirent* entry = readdir(dir)) entries.push_back({entry->d_name, entry->d_type});
     closedir(dir);
-    std::sort(listing->entries.begin(), listing->entries.end(),
-              [](const ListedEntry& a, const ListedEntry& b) { return a.name < b.name; });
-    return listing;
+    return std::make_shared<Listing>(std::move(entries));
 }
 
+// The listings kept, each for as long as its directory keeps its stamp; one
+// that is not settled only until the action it was read for is over. A few,
+// for the game directory, a save directory and the IWAD directories of a
+// start; the one used least lately makes room.
 struct Kept {
     Stamp stamp;
     std::shared_ptr<const Listing> listing;
+    bool settled;
+    unsigned long used;
 };
-Kept kept;
+constexpr int keptListings = 4;
+Kept kept[keptListings];
+unsigned long uses = 0;
+
+Kept& roomFor() {
+    Kept* room = &kept[0];
+    for (Kept& each : kept)
+        if (each.listing == nullptr || each.used < room->used) room = &each;
+    return *room;
+}
 
 std::string foldedName(const std::string& name) {
     std::string folded = name;
@@ -60,36 +82,63 @@ std::string foldedName(const std::string& name) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return folded;
 }
-}  // namespace
 
-const std::string* Listing::caseMatch(const std::string& name) const {
-    if (!foldedMade_) {
-        for (const ListedEntry& entry : entries) folded_.emplace(foldedName(entry.name), &entry.name);
-        foldedMade_ = true;
-    }
-    auto found = folded_.find(foldedName(name));
-    return found == folded_.end() ? nullptr : found->second;
-}
-
-namespace {
 bool settledAt(const Stamp& stamp, long long now) {
     return now - std::max(stamp.modified, stamp.changed) >= unsureNanoseconds;
 }
 }  // namespace
 
-std::shared_ptr<const Listing> directoryListing(const std::string& directory, bool onlyKept) {
+const std::vector<ListedEntry>& Listing::ordered() const {
+    if (!sorted_) {
+        std::sort(entries_.begin(), entries_.end(),
+                  [](const ListedEntry& a, const ListedEntry& b) { return a.name < b.name; });
+        sorted_ = true;
+        folded_.clear();  // its names moved
+    }
+    return entries_;
+}
+
+const std::string* Listing::caseMatch(const std::string& name) const {
+    if (++lookups_ <= scannedLookups) {
+        const std::string* first = nullptr;
+        for (const ListedEntry& entry : entries_)
+            if (entry.name.size() == name.size() && strcasecmp(entry.name.c_str(), name.c_str()) == 0 &&
+                (first == nullptr || entry.name < *first))
+                first = &entry.name;
+        return first;
+    }
+    if (folded_.empty()) {
+        for (const ListedEntry& entry : entries_) {
+            auto [at, added] = folded_.emplace(foldedName(entry.name), &entry.name);
+            if (!added && entry.name < *at->second) at->second = &entry.name;
+        }
+    }
+    auto found = folded_.find(foldedName(name));
+    return found == folded_.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<const Listing> directoryListing(const std::string& directory) {
     std::string path = directory.empty() ? "." : directory;
     Stamp before;
     if (!stampOf(path, before)) return nullptr;
-    if (kept.listing != nullptr && kept.stamp == before) return kept.listing;
+    for (Kept& each : kept) {
+        if (each.listing == nullptr || !(each.stamp == before)) continue;
+        each.used = ++uses;
+        return each.listing;
+    }
     long long readAt = wallClock();
-    if (onlyKept && !settledAt(before, readAt)) return nullptr;
     std::shared_ptr<const Listing> listing = readListing(path);
     Stamp after;
-    bool settled = listing != nullptr && stampOf(path, after) && after == before &&
-                   settledAt(before, readAt);
-    kept = settled ? Kept{before, listing} : Kept{};
+    if (listing != nullptr && stampOf(path, after) && after == before)
+        roomFor() = Kept{before, listing, settledAt(before, readAt), ++uses};
     return listing;
+}
+
+unsigned long directoriesRead() { return reads; }
+
+void directoryActionEnded() {
+    for (Kept& each : kept)
+        if (each.listing != nullptr && !each.settled) each = Kept{};
 }
 
 }  // namespace zolt

@@ -1,6 +1,6 @@
 #include "platform/posix/sourceports.h"
+#include "platform/posix/listing.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -47,16 +47,6 @@ bool isReadableFile(const std::string& path) {
 
 bool isProgram(const std::string& path) { return isFile(path) && access(path.c_str(), X_OK) == 0; }
 
-// The directory's entries, read whole.
-std::vector<std::string> entries(const std::string& directory) {
-    std::vector<std::string> names;
-    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-    if (dir == nullptr) return names;
-    while (dirent* entry = readdir(dir)) names.push_back(entry->d_name);
-    closedir(dir);
-    return names;
-}
-
 const GameRow* gameOfIwad(const std::string& name) {
     for (const HostGameRow& game : hostGameRows)
         for (const char* iwad : game.iwads)
@@ -72,10 +62,13 @@ const HostGameRow& hostRowOf(const GameRow& game) {
 
 // The first known IWAD of the directory, in the order of the table.
 bool iwadIn(const std::string& directory, PortGame& game) {
-    std::vector<std::string> names = entries(directory);
+    // The listing the start's other lookups in the directory use as well.
+    std::shared_ptr<const Listing> listing = directoryListing(directory);
+    if (listing == nullptr) return false;
     for (const HostGameRow& facts : hostGameRows)
         for (const char* iwad : facts.iwads)
-            for (const std::string& name : names) {
+            for (const ListedEntry& entry : listing->entries()) {
+                const std::string& name = entry.name;
                 if (iwad == nullptr || strcasecmp(iwad, name.c_str()) != 0) continue;
                 std::string path = directory.empty() ? name : directory + "/" + name;
                 if (!isReadableFile(path)) continue;

@@ -1,6 +1,7 @@
 #include "platform/sim/machine.h"
 #include "platform/cp437.h"
 #include "platform/keyboardpointer.h"
+#include "platform/posix/listing.h"
 #include "platform/vgadac.h"
 #include "platform/video.h"
 
@@ -101,6 +102,7 @@ void SimMachine::advanceOne() {
 }
 
 void SimMachine::inputQuery(bool passStarts) {
+    directoryActionEnded();
     now_ += queryMicroseconds;
     if (active_ && !holding()) active_ = false;
     if (passStarts) advanceScript();

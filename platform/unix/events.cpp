@@ -2,6 +2,7 @@
 #include "platform/backend.h"
 #include "platform/endrequest.h"
 #include "platform/keyboardpointer.h"
+#include "platform/posix/listing.h"
 #include "platform/unix/input.h"
 #include "platform/unix/present.h"
 #include "platform/unix/terminal.h"
@@ -172,6 +173,7 @@ void waitUntil(long long deadline) {
 }
 
 void pollInput() {
+    directoryActionEnded();
     long long written = screenBytesWritten();
     presentScreen();
     if (screenBytesWritten() != written) unchangedQueries = 0;
@@ -187,6 +189,7 @@ void pollInput() {
 }
 
 void sleepUntilKey() {
+    directoryActionEnded();
     events.mouse.stopPolling(nowMicroseconds());
     while (events.keys.empty()) {
         presentScreen();

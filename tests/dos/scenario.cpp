@@ -9,7 +9,8 @@
 //   2 CODE                   a key: scan code * 256 + character
 //   3 MS                     wait
 //   4                        dump the screen to SHOWn.BIN (n from 1), and
-//                            the main stack's peak so far to STACK.TXT
+//                            the main stack's and the resident part's
+//                            peaks so far to STACK.TXT
 //   5                        Ctrl-Break: INT 1Bh, as the BIOS calls it, and
 //                            the 0000h word the BIOS leaves in the buffer
 // Keys and Ctrl-Break at the head of the script are given at the start; when
@@ -101,11 +102,23 @@ void markStack() {
     for (char* at = stackBottom; at < end; ++at) *at = untouched;
 }
 
+// The resident part's stack, marked and measured around each program it ran
+// (swap.s); the peak lies in the code segment.
+extern "C" char residentStackPeak[];
+
+unsigned residentPeak() {
+    unsigned short code;
+    asm("movw %%cs, %0" : "=r"(code));
+    return farWord(code, static_cast<unsigned short>(reinterpret_cast<unsigned long>(residentStackPeak)));
+}
+
 void writeStackPeak() {
     const char* at = stackBottom;
     while (at < stackTop && *at == untouched) ++at;
-    Text<16> line("stack ");
+    Text<48> line("stack ");
     line.appendNumber(stackTop - at);
+    line.append("\r\nresident stack ");
+    line.appendNumber(residentPeak());
     line.append("\r\n");
     int handle;
     if (fileCreate("STACK.TXT", handle) != dosOk) return;
