@@ -189,7 +189,7 @@ TEST(HostGame, TheSearchSkipsAnIwadThatCannotBeRead) {
 // A game directory of DOOM 2 with chocolate-doom on the machine and these
 // settings; the script's lines come before the click on Start Game.
 struct NetworkStart {
-    GameDirectory dir{{"freedoom2.wad"}};
+    GameDirectory dir{"freedoom2.wad"};
     explicit NetworkStart(const std::vector<std::pair<std::string, std::string>>& values,
                           const std::string& lines = "") {
         file(dir.path() / "root/usr/games/chocolate-doom", true);
