@@ -132,7 +132,7 @@ inline constexpr GameRow gameRows[] = {
 
 constexpr int gameCount = sizeof gameRows / sizeof gameRows[0];
 
-namespace games {
+namespace gameRowChecks {
 // Every game has the names of what it offers, and a map table fixes how many
 // maps its game has.
 constexpr bool namesEveryLevel() {
@@ -147,7 +147,7 @@ constexpr bool namesEveryLevel() {
     return true;
 }
 static_assert(namesEveryLevel(), "a game row without the names of its levels");
-}  // namespace games
+}  // namespace gameRowChecks
 
 constexpr const GameRow& gameRow(Game which) {
     for (const GameRow& row : gameRows)
