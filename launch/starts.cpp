@@ -103,6 +103,7 @@ void networkStart() {
     networkCall.connect = settings.modemConnect;
     networkCall.number = settings.callNumber;
     networkCall.port = settings.ipxPort;
+    networkCall.comPort = settings.comPort;
     start(StartKind::network, Text<15>(networkDriver()));
 }
 

@@ -30,6 +30,7 @@ struct NetworkCall {
     Text<6> connect;     // modemConnect: "DIAL", "ANSWER" or empty
     Text<17> number;     // callNumber
     Text<5> port;        // ipxPort
+    Text<1> comPort;     // comPort
 };
 extern NetworkCall networkCall;
 

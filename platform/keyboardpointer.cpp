@@ -1,5 +1,6 @@
 #include "platform/keyboardpointer.h"
 #include "platform/backend.h"
+#include "platform/pointerstops.h"
 
 namespace zolt {
 
@@ -17,9 +18,10 @@ constexpr int buttonOnlyQueries = 100;
 // the program's.
 constexpr int keyOnlyQueries = 100;
 constexpr int queueSize = 32;
-constexpr int maximumSpans = 96;
 
-enum class Role : unsigned char { none, up, down, left, right, next, previous, leftButton, rightButton };
+enum class Role : unsigned char {
+    none, up, down, left, right, next, previous, first, last, page, digit, leftButton, rightButton
+};
 
 struct PointerKey {
     unsigned char first, second;  // second: the scan code of an extended key
@@ -30,6 +32,8 @@ constexpr PointerKey pointerKeys[] = {
     {13, 0, Role::leftButton}, {32, 0, Role::leftButton}, {8, 0, Role::rightButton},
     {9, 0, Role::next},        {0, 15, Role::previous},   {0, 72, Role::up},
     {0, 80, Role::down},       {0, 75, Role::left},       {0, 77, Role::right},
+    {0, 71, Role::first},      {0, 79, Role::last},       {0, 73, Role::page},
+    {0, 81, Role::page},
 };
 
 struct QueuedKey {
@@ -40,9 +44,20 @@ struct QueuedKey {
 };
 
 bool active = false;
+bool kept = false;         // "/KEYB": keyboard mode with or without a driver
+bool besideMouse = false;  // a driver answered the last reset
 int column, row;
 int hideLevel;
 int minColumn, minRow, maxColumn, maxRow;
+// The pointer has yet to go to the first stop of the screen shown.
+bool seekingFirst;
+// The mouse's cell as last reported (known: since the reset), and whether
+// the mouse put the pointer where it is: the keys keep it off blanks, the
+// mouse goes where it likes.
+int reportedColumn, reportedRow;
+bool mouseKnown, mousePlaced;
+// A mouse button pressed away from the pointer waits for the next pass.
+bool mouseWaits;
 bool down[2];
 bool downRead[2];
 unsigned long lastKeyAt[2];
@@ -55,6 +70,9 @@ int keyQueries;     // since the last mouse query
 QueuedKey queue[queueSize];
 int queued;
 ClickSpanLister lister = nullptr;
+// The screen left for a sub-screen, and where the pointer was on it.
+ClickSpanLister outerLister = nullptr;
+int outerColumn, outerRow;
 
 // Keys
 
@@ -93,14 +111,34 @@ void takeKeys(bool passStarts) {
     while (queued < queueSize && backendKeyWaiting()) takeOneKey();
 }
 
+void listScreenStops(Stops& stops) {
+    listStops(lister, PointerWindow{minColumn, minRow, maxColumn, maxRow}, stops);
+}
+
+// A digit is a pointer key only where the pointer stands on a digit row
+// that shows it.
+bool digitActs(unsigned char digit) {
+    if (digit < '0' || digit > '9') return false;
+    Stops stops;
+    listScreenStops(stops);
+    return digitStop(stops, stopAt(stops, column, row), static_cast<char>(digit)) >= 0;
+}
+
+bool pageShown() {
+    Stops stops;
+    listScreenStops(stops);
+    return pageStop(stops) >= 0;
+}
+
 Role roleOf(const QueuedKey& key) {
     if (key.program || key.given != 0) return Role::none;
     for (const PointerKey& pointerKey : pointerKeys) {
         bool extended = pointerKey.first == 0;
         if (key.bytes[0] == pointerKey.first &&
             (!extended || (key.count == 2 && key.bytes[1] == pointerKey.second)))
-            return pointerKey.role;
+            return pointerKey.role != Role::page || pageShown() ? pointerKey.role : Role::none;
     }
+    if (key.count == 1 && digitActs(key.bytes[0])) return Role::digit;
     return Role::none;
 }
 
@@ -121,55 +159,62 @@ void place(int newColumn, int newRow) {
     row = newRow;
 }
 
-// Blanks, and the lines, blocks and shades of frames and shadows.
-bool showsContent(unsigned char c) { return c != ' ' && c != 0 && c != 0xFF && (c < 0xB0 || c > 0xDF); }
-
-// Where a span stops the pointer: its first cell that shows something; none
-// (-1) when it shows nothing, such as an empty line of a list.
-int stopIn(const ClickSpan& span) {
-    for (int c = span.firstColumn; c <= span.lastColumn && c <= screenColumns; ++c)
-        if (showsContent(cellAt(c, span.row).character)) return (span.row - 1) * screenColumns + c - 1;
-    return -1;
+void placeAt(const Stops& stops, int index) {
+    if (index >= 0) place(stops.stop[index].column, stops.stop[index].row);
 }
 
-bool insideWindow(int cell) {
-    int c = cell % screenColumns, r = cell / screenColumns;
-    return c >= minColumn && c <= maxColumn && r >= minRow && r <= maxRow;
-}
-
-// The stop after the pointer in reading order (before it, going back),
-// coming round at the end; -1 when the screen has none.
-int nextStop(int direction) {
-    if (lister == nullptr) return -1;
-    ClickSpan spans[maximumSpans];
-    int count = lister(spans, maximumSpans);
-    int here = row * screenColumns + column;
-    int nearest = -1, furthest = -1;
-    for (int i = 0; i < count; ++i) {
-        int stop = stopIn(spans[i]);
-        if (stop < 0 || !insideWindow(stop)) continue;
-        int ahead = direction * (stop - here);
-        if (ahead > 0 && (nearest < 0 || direction * (stop - nearest) < 0)) nearest = stop;
-        if (furthest < 0 || direction * (stop - furthest) < 0) furthest = stop;
-    }
-    return nearest >= 0 ? nearest : furthest;
-}
-
-void jump(int direction) {
-    int stop = nextStop(direction);
-    if (stop >= 0) place(stop % screenColumns, stop / screenColumns);
+constexpr Toward towardOf(Role role) {
+    return role == Role::up     ? Toward::up
+           : role == Role::down ? Toward::down
+           : role == Role::left ? Toward::left
+                                : Toward::right;
 }
 
 void move(Role role) {
+    Stops stops;
+    listScreenStops(stops);
+    int here = row * screenColumns + column;
     switch (role) {
-    case Role::up: place(column, row - 1); break;
-    case Role::down: place(column, row + 1); break;
-    case Role::left: place(column - 1, row); break;
-    case Role::right: place(column + 1, row); break;
-    case Role::next: jump(1); break;
-    case Role::previous: jump(-1); break;
+    case Role::up:
+    case Role::down:
+    case Role::left:
+    case Role::right: placeAt(stops, stopToward(stops, column, row, towardOf(role))); break;
+    case Role::next: placeAt(stops, stopInReadingOrder(stops, here, 1)); break;
+    case Role::previous: placeAt(stops, stopInReadingOrder(stops, here, -1)); break;
+    case Role::first: placeAt(stops, firstStop(stops)); break;
+    case Role::last: placeAt(stops, lastStop(stops)); break;
     default: break;
     }
+    mousePlaced = false;
+}
+
+// Where a key that clicks a stop of its own (a digit, the page button) takes
+// the pointer before its click; -1: it clicks where the pointer is.
+int clickTarget(const QueuedKey& key, Role role) {
+    if (role != Role::digit && role != Role::page) return -1;
+    Stops stops;
+    listScreenStops(stops);
+    int target = role == Role::page ? pageStop(stops)
+                                    : digitStop(stops, stopAt(stops, column, row),
+                                                static_cast<char>(key.bytes[0]));
+    return target < 0 ? -1 : stops.stop[target].cell();
+}
+
+// The pointer on the first stop of a screen just opened; and, at the start
+// of a polling pass, never on a blank that the keys left it on, as after a
+// page turn or a list that scrolled. A loop that reads only the buttons
+// may show a screen of its own over the one whose stops are listed.
+void keepOnAStop(bool passStarts) {
+    if (lister == nullptr) return;
+    // A new screen's first stop waits for nothing; a blank is left alone
+    // where the mouse put the pointer or a held button keeps it.
+    bool blank = passStarts && !mousePlaced && !(down[0] || down[1]) &&
+                 !showsContent(cellAt(column + 1, row + 1).character);
+    if (!seekingFirst && !blank) return;
+    Stops stops;
+    listScreenStops(stops);
+    placeAt(stops, seekingFirst ? firstStop(stops) : nearestStop(stops, column, row));
+    seekingFirst = mousePlaced = false;
 }
 
 // Buttons
@@ -211,6 +256,7 @@ bool press(int which, bool passStarts) {
 // buttons to come up leaves the keys after the release to the screen it
 // opens.
 void actOnKeys(bool passStarts) {
+    keepOnAStop(passStarts);
     takeRepeats();
     bool wasDown = down[0] || down[1];
     releaseHeldOut();
@@ -219,6 +265,16 @@ void actOnKeys(bool passStarts) {
         Role role = roleOf(queue[0]);
         if (role == Role::none) return;
         int which = buttonOf(role);
+        int target = clickTarget(queue[0], role);
+        if (target >= 0) {
+            if (down[0] || down[1]) return;
+            if (target != row * screenColumns + column) {
+                place(target % screenColumns, target / screenColumns);
+                mousePlaced = false;
+                continue;  // the click waits for a pass that reads the new cell
+            }
+            which = 0;
+        }
         if (which >= 0) {
             if (!press(which, passStarts)) return;
         } else {
@@ -230,6 +286,11 @@ void actOnKeys(bool passStarts) {
 }
 
 void mouseQueried() { keyQueries = 0; }
+
+void releaseTakenPresses() {
+    for (int which = 0; which < 2; ++which)
+        if (down[which] && downRead[which]) down[which] = false;
+}
 }  // namespace
 
 int addClickSpans(ClickSpan* spans, int count, int capacity, const Area& area) {
@@ -238,33 +299,78 @@ int addClickSpans(ClickSpan* spans, int count, int capacity, const Area& area) {
     return count;
 }
 
+// A screen opened shows the pointer on its first stop; the screen it was
+// opened from, shown again, has it back where it was.
 ClickSpanLister setClickSpans(ClickSpanLister spans) {
     ClickSpanLister before = lister;
+    if (spans == before) return before;
+    if (spans != nullptr && spans == outerLister) {
+        // The press that left the sub-screen has been taken there; held on,
+        // it would click again where the pointer comes back to.
+        releaseTakenPresses();
+        place(outerColumn, outerRow);
+        outerLister = nullptr;
+        seekingFirst = false;
+    } else {
+        outerLister = before;
+        outerColumn = column, outerRow = row;
+        seekingFirst = true;
+    }
     lister = spans;
     return before;
 }
 
-// A reset leaves a held key held: the screen it opens waits for its release.
-void startKeyboardPointer() {
-    active = true;
+void keepKeyboardPointer() {
+    kept = true;
+    if (!active) keyboardPointerReset(true);
+}
+
+// A reset leaves a held key held: the screen it opens waits for its
+// release. The pointer stays where it was (a reset after a game is started
+// leaves it on the button that started it); the first one places it.
+void keyboardPointerReset(bool driverAnswers) {
+    if (driverAnswers && !kept) {
+        stopKeyboardPointer();
+        return;
+    }
     minColumn = 0, minRow = 0, maxColumn = screenColumns - 1, maxRow = screenRows - 1;
-    column = row = -1;
-    place(screenColumns / 2, screenRows / 2);
+    if (!active) {
+        column = row = -1;
+        place(screenColumns / 2, screenRows / 2);
+        seekingFirst = true;
+    }
+    active = true;
+    besideMouse = driverAnswers;
     hideLevel = 1;
     buttonQueries = keyQueries = 0;
+    mouseKnown = mousePlaced = mouseWaits = false;
 }
 
 void stopKeyboardPointer() {
-    active = false;
+    active = kept = besideMouse = false;
     queued = 0;
     down[0] = down[1] = false;
-    lister = nullptr;
+    lister = outerLister = nullptr;
 }
 
 bool keyboardPointerActive() { return active; }
+bool keyboardPointerBesideMouse() { return active && besideMouse; }
+
+// The reset leaves the mouse somewhere of its own: only a move from there
+// takes the pointer along.
+void followMouse(int newColumn, int newRow) {
+    bool moved = mouseKnown && (newColumn != reportedColumn || newRow != reportedRow);
+    reportedColumn = newColumn, reportedRow = newRow;
+    mouseKnown = true;
+    if (!moved) return;
+    place(newColumn, newRow);
+    mousePlaced = true;
+    seekingFirst = false;
+}
 
 int keyboardPointerColumn() {
     mouseQueried();
+    mouseWaits = false;
     buttonQueries = 0;
     takeKeys(true);
     actOnKeys(true);
@@ -278,8 +384,16 @@ int keyboardPointerRow() {
     return row;
 }
 
-bool keyboardPointerButton(int which) {
+bool keyboardPointerButton(int which, bool mouseDown) {
     mouseQueried();
+    if (mouseDown && mouseKnown && (column != reportedColumn || row != reportedRow)) {
+        place(reportedColumn, reportedRow);
+        mousePlaced = true;
+        mouseWaits = true;
+    }
+    // This pass has read another cell: the click is the next pass's, or,
+    // in a loop that reads only the buttons, soon.
+    if (mouseWaits && buttonQueries < buttonOnlyQueries) mouseDown = false;
     if (buttonQueries < buttonOnlyQueries) {
         ++buttonQueries;
     } else {
@@ -287,7 +401,7 @@ bool keyboardPointerButton(int which) {
         actOnKeys(false);
     }
     if (down[which]) downRead[which] = true;
-    return down[which];
+    return down[which] || mouseDown;
 }
 
 void keyboardPointerShow() {
@@ -302,11 +416,6 @@ void keyboardPointerWindow(int newMinColumn, int newMinRow, int newMaxColumn, in
 }
 
 bool keyboardPointerBusy() { return active && (down[0] || down[1] || queued > 0); }
-
-void releaseTakenPresses() {
-    for (int which = 0; which < 2; ++which)
-        if (down[which] && downRead[which]) down[which] = false;
-}
 
 // A loop that only asks for keys waits for a key, as a read that waits does.
 bool pointerKeyAvailable() {
@@ -342,8 +451,12 @@ unsigned char pointerReadKey() {
 
 void pointerFlushKeys() { queued = 0; }
 
+// Until it has found the first stop of its screen, the pointer is nowhere
+// yet: it shows first where it starts.
 int keyboardPointerCell() {
     if (!active || hideLevel > 0) return -1;
+    if (seekingFirst) keepOnAStop(false);
+    if (seekingFirst) return -1;
     return row * screenColumns + column;
 }
 

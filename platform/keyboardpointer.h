@@ -4,23 +4,31 @@
 
 namespace zolt {
 
-// Keyboard mode: where no mouse driver answers, each backend's mouse queries
-// answer from this pointer, which keys move and whose keys are the buttons,
-// so that every screen takes it as it takes the mouse.
-//   arrows           one cell (held: as the keyboard repeats)
-//   Tab, Shift-Tab   the next or previous cell a click acts on
+// Keyboard mode: where no mouse driver answers, or where the user asks for
+// it ("/KEYB"), the mouse queries answer from this pointer, which keys move
+// and whose keys are the buttons, so that every screen takes it as it takes
+// the mouse. A mouse beside it moves the same pointer and presses its
+// buttons too.
+//   arrows           to the nearest stop that way, coming round at the edge
+//   Tab, Shift-Tab   the next or previous stop in reading order
+//   Home, End        the first and the last stop
+//   PgUp, PgDn       a click on the screen's page button (the misc options)
+//   0 to 9           on a digit row: a click on that digit
 //   Enter, Space     the left button
 //   Backspace        the right button
-// A key press holds its button until the next polling pass, or longer while
-// the key repeats, so that holding Enter repeats an action as a held button
-// does. Every other key reaches the program as before, and so does every key
-// read by a wait for a key (a typed entry, "press a key").
+// The stops are the places a click acts on: each digit of a digit row, and
+// the first shown cell of every other click span. A key press holds its
+// button until the next polling pass, or longer while the key repeats, so
+// that holding Enter repeats an action as a held button does. Every other
+// key reaches the program as before, and so does every key read by a wait
+// for a key (a typed entry, "press a key").
 
 // The spans of cells on which the screen now shown acts on a click, 1-based
 // and inclusive as hit regions are. A lister fills at most `capacity` and
 // answers how many.
 struct ClickSpan {
     unsigned char row, firstColumn, lastColumn;
+    bool pageButton = false;  // where PgUp and PgDn click
 };
 using ClickSpanLister = int (*)(ClickSpan* spans, int capacity);
 // Adds each row of the area as a span, as far as there is room; answers the
@@ -32,16 +40,27 @@ ClickSpanLister setClickSpans(ClickSpanLister lister);
 
 // For the backends. Each provides the clock that times held keys.
 unsigned long pointerMilliseconds();
-// A mouse reset that finds no driver starts keyboard mode
-// and resets the pointer as driver function 0 does: in the middle, hidden,
-// not confined, no button down. One that finds a driver ends it.
-void startKeyboardPointer();
+// "/KEYB": keyboard mode from now on, with or without a mouse driver.
+void keepKeyboardPointer();
+// Every mouse reset tells whether a driver answered. Without one, or where
+// keyboard mode is kept, it starts keyboard mode (or goes on with it), the
+// pointer shown hidden and not confined, no button down, as driver
+// function 0 leaves a pointer; else it ends keyboard mode.
+void keyboardPointerReset(bool driverAnswers);
 void stopKeyboardPointer();
 bool keyboardPointerActive();
+// Keyboard mode with a mouse driver beside it.
+bool keyboardPointerBesideMouse();
 
+// Beside a mouse: the mouse's cell, 0-based, at the start of each polling
+// pass, before keyboardPointerColumn. Where it has moved, the pointer goes
+// with it.
+void followMouse(int column, int row);
 int keyboardPointerColumn();  // 0-based; starts a polling pass
 int keyboardPointerRow();
-bool keyboardPointerButton(int which);  // 0 left, 1 right
+// 0 left, 1 right; mouseDown: the mouse's own button, beside a mouse. A
+// mouse button pressed away from the pointer first takes it there.
+bool keyboardPointerButton(int which, bool mouseDown = false);
 void keyboardPointerShow();
 void keyboardPointerHide();
 void keyboardPointerWindow(int minColumn, int minRow, int maxColumn, int maxRow);

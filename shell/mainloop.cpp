@@ -9,6 +9,7 @@
 #include "settings/state.h"
 #include "settings/values.h"
 #include "shell/hitmap.h"
+#include "shell/miscpage.h"
 
 namespace zolt {
 
@@ -88,6 +89,7 @@ int listMainSpans(ClickSpan* spans, int capacity) {
     for (int i = 0; i < hitRegions; ++i) {
         const HitRegion& region = hitMap[i];
         if (!counts(region)) continue;
+        int first = count;
         if (region.partCount == 0)
             count = addClickSpans(spans, count, capacity,
                                   rowArea(region.row, region.firstColumn, region.lastColumn));
@@ -95,6 +97,9 @@ int listMainSpans(ClickSpan* spans, int capacity) {
             count = addClickSpans(
                 spans, count, capacity,
                 rowArea(region.row, region.parts[p].firstColumn, region.parts[p].lastColumn));
+        // PgUp and PgDn click where the misc options' page is turned.
+        if (region.action.run == switchMiscPage)
+            for (int s = first; s < count; ++s) spans[s].pageButton = true;
     }
     return count;
 }

@@ -6,6 +6,7 @@
 #include "platform/endrequest.h"
 #include "platform/files.h"
 #include "platform/hostgame.h"
+#include "platform/keyboardpointer.h"
 #include "platform/mouse.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
@@ -165,7 +166,10 @@ void zoltMain() {
     currentDirectory(startDir);
     Text<20> argument;
     readArgument(argument);
-    if (!mousePresent && !(argument == "/KEYB")) endWithoutMouse();
+    bool keyboardMode = argument == "/KEYB";
+    if (!mousePresent && !keyboardMode) endWithoutMouse();
+    // The keys move a pointer also beside a mouse, for whoever prefers them.
+    if (keyboardMode) keepKeyboardPointer();
     loadSettings();
     setOrderlyEnd(endAtOnce);
     savePalette();

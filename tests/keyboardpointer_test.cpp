@@ -1,5 +1,5 @@
-// Keyboard mode as the user drives it: no mouse driver, "/keyb", and the
-// pointer that the keys move and press.
+// Keyboard mode as the user drives it: "/keyb", with or without a mouse
+// driver, and the pointer that the keys move and press.
 #include "platform/keyboardpointer.h"
 #include "settings/settings.h"
 #include "tests/helpers/gamedir.h"
@@ -12,10 +12,13 @@
 using namespace zolt;
 
 namespace {
-std::string repeated(const std::string& line, int times) {
-    std::string lines;
-    for (int i = 0; i < times; ++i) lines += line + "\n";
-    return lines;
+// "key Down;key Enter" as script lines.
+std::string lines(const std::string& commands) {
+    std::string script;
+    std::istringstream each(commands);
+    std::string command;
+    while (std::getline(each, command, ';')) script += command + "\n";
+    return script;
 }
 
 int occurrences(const std::string& text, const std::string& line) {
@@ -36,73 +39,122 @@ Cell1 pointerCell() {
 }
 }  // namespace
 
-// Where the keys leave the pointer, which starts in the middle (41,13): the
-// stops are the first shown cells of the regions of the screen now shown, in
-// reading order, coming round at either end; the arrows move one cell and
-// stop at the screen's edge.
-TEST(KeyboardPointer, TabShiftTabAndTheArrowsPlaceThePointer) {
+// Where the keys leave the pointer. It starts on the first stop in reading
+// order, the networking device. Each digit of a digit row is a stop; the
+// arrows go to the nearest stop that way (up and down by rows, left and
+// right on the same row first), coming round at the edge as Tab does at the
+// end.
+TEST(KeyboardPointer, TheKeysTakeThePointerFromStopToStop) {
     struct Case {
         const char* game;
-        std::string keys;
+        const char* keys;
         Cell1 expected;
     };
     const Case cases[] = {
-        {"DOOM.EXE", "key Tab\n", {42, 14}},                             // No Monsters' box
-        {"DOOM.EXE", "key Shift-Tab\n", {26, 13}},                       // the first skill digit
-        {"DOOM.EXE", repeated("key Shift-Tab", 10), {3, 4}},             // the networking device
-        {"DOOM.EXE", repeated("key Shift-Tab", 11), {70, 24}},           // round to ID Setup
-        {"DOOM.EXE", repeated("key Shift-Tab", 11) + "key Tab\n", {3, 4}},  // and back
-        {"DOOM2.EXE", repeated("key Shift-Tab", 3), {23, 10}},           // the map's up arrow
-        {"DOOM.EXE", "key Up\nkey Left\n", {40, 12}},
-        {"DOOM.EXE", repeated("key Right", 50), {80, 13}},
-        {"DOOM.EXE", repeated("key Down", 20), {41, 25}},
+        {"DOOM2.EXE", "key Home", {3, 4}},                     // the networking device
+        {"DOOM2.EXE", "key Tab", {69, 6}},                     // COM port 1
+        {"DOOM2.EXE", "key Tab;key Tab", {72, 6}},             // COM port 2
+        {"DOOM2.EXE", "key Shift-Tab", {70, 24}},              // round to ID Setup
+        {"DOOM2.EXE", "key End", {70, 24}},
+        {"DOOM2.EXE", "key End;key Tab", {3, 4}},              // and back
+        {"DOOM2.EXE", "key Down", {3, 10}},                    // the map number
+        {"DOOM2.EXE", "key Down;key Down", {3, 15}},           // the game type
+        {"DOOM2.EXE", "key Right", {19, 10}},                  // the map's down arrow
+        {"DOOM2.EXE", "key Right;key Right", {23, 10}},        // its up arrow
+        {"DOOM2.EXE", "key Right;key Down", {26, 13}},         // skill 1
+        {"DOOM2.EXE", "key Right;key Down;key Up", {23, 10}},  // up, nearest
+        {"DOOM2.EXE", "key Up", {4, 24}},                      // round to Start Single
+        {"DOOM2.EXE", "key End;key Left", {55, 24}},           // Phonebook, on the row
+        {"DOOM2.EXE", "key Up;key Left", {70, 24}},            // round on the row
+        {"DOOM.EXE", "key Down", {29, 8}},                     // episode 1
+        {"DOOM.EXE", "key Down;key Down;key Down", {29, 11}},  // mission 6
         // Page 2 has its own stops: Load Parameters before Load PWADs.
-        {"DOOM.EXE", repeated("key Tab", 13) + "key Enter\n" + repeated("key Shift-Tab", 13),
-         {42, 14}},
+        {"DOOM.EXE", "key PgDn;key Up;key Up;key Up", {65, 14}},
+        {"DOOM.EXE", "key PgDn;key Up;key Up;key Up;key Shift-Tab", {42, 14}},
     };
     for (const Case& test : cases) {
         GameDirectory dir({test.game});
-        dir.run(keyboardRun(test.keys));
+        dir.run(keyboardRun(lines(test.keys)));
         Cell1 cell = pointerCell();
-        EXPECT_EQ(cell.column, test.expected.column) << test.game << "\n" << test.keys;
-        EXPECT_EQ(cell.row, test.expected.row) << test.game << "\n" << test.keys;
+        EXPECT_EQ(cell.column, test.expected.column) << test.game << ": " << test.keys;
+        EXPECT_EQ(cell.row, test.expected.row) << test.game << ": " << test.keys;
     }
 }
 
+// On a digit row a digit key clicks that digit; elsewhere, or for a digit
+// the row does not show, it is a key the main screen ignores.
+TEST(KeyboardPointer, ADigitKeyOnADigitRowChoosesThatDigit) {
+    struct Case {
+        const char* game;
+        const char* keys;
+        const char* skill;
+        const char* episode;
+    };
+    const Case cases[] = {
+        {"DOOM2.EXE", "key Right;key Down;type 4", "4", ""},
+        {"DOOM2.EXE", "type 4", "3", ""},                     // on the networking device
+        {"DOOM2.EXE", "key Right;key Down;type 7", "3", ""},  // skill has no 7
+        {"DOOM.EXE", "key Down;type 3", "3", "3"},
+    };
+    for (const Case& test : cases) {
+        GameDirectory dir({test.game});
+        EXPECT_EQ(dir.run(keyboardRun(lines(test.keys) + "key Esc\n")), 0) << test.keys;
+        EXPECT_EQ(settings.skill, test.skill) << test.game << ": " << test.keys;
+        if (*test.episode != 0) {
+            EXPECT_EQ(settings.episode, test.episode) << test.keys;
+        }
+    }
+}
+
+// PgUp and PgDn click the page button, the pointer taken there; a screen
+// without one takes them as keys it ignores.
+TEST(KeyboardPointer, PgUpAndPgDnClickThePageButton) {
+    GameDirectory dir({"DOOM.EXE"});
+    dir.run(keyboardRun("key PgDn\n"));
+    EXPECT_EQ(settings.miscPage, 2);
+    EXPECT_EQ(pointerCell().column, 66);
+    EXPECT_EQ(pointerCell().row, 18);
+    dir.run(keyboardRun("key PgDn\nkey PgUp\n"));
+    EXPECT_EQ(settings.miscPage, 1);
+    // Add PWADs, then PgDn there and Esc.
+    dir.run(keyboardRun("key Up\nkey Up\nkey Right\nkey Enter\nkey PgDn\nkey Esc\n"));
+    EXPECT_EQ(settings.miscPage, 1);
+    EXPECT_EQ(pointerCell().column, 23);
+    EXPECT_EQ(pointerCell().row, 22);
+}
+
 // A sub-screen's stops are its own lines and buttons, inside the window the
-// pointer is kept in; an empty line is passed over.
+// pointer is kept in; an empty line is passed over. It opens with the
+// pointer on its first stop and gives it back where it was.
 TEST(KeyboardPointer, SubScreensStopAtTheirLinesAndButtons) {
     GameDirectory dir({"DOOM.EXE", "MAPS.WAD"});
-    // Add PWADs, then the file, taken into the load list, and Back.
-    std::string toAddPwads = tabsUntil({"DOOM.EXE", "MAPS.WAD"}, "", 23, 22);
-    std::string toTheFile =
-        tabsUntil({"DOOM.EXE", "MAPS.WAD"}, toAddPwads + "key Enter\n", 14, 8);
-    dir.run(keyboardRun(toAddPwads + "key Enter\n" + toTheFile + "key Enter\n" +
-                        repeated("key Tab", 3)));
+    std::string toAddPwads = lines("key Up;key Up;key Right");
+    dir.run(keyboardRun(toAddPwads + "key Enter\npointer\nkey Down\nkey Enter\nkey End\npointer\n"
+                                     "key Enter\npointer\n"));
     EXPECT_EQ(settings.pwadName[0], "MAPS.WAD");
-    Cell1 back = pointerCell();
-    EXPECT_EQ(back.column, 49);
-    EXPECT_EQ(back.row, 21);
-    // The savegame screen keeps the pointer to its table: Tab from the
-    // middle goes to the slot below, Shift-Tab round to Back.
-    GameDirectory saves({"DOOM.EXE"});
-    std::string toLoadSavegame = tabsUntil({"DOOM.EXE"}, "", 42, 15);
+    std::istringstream printed(dir.output());
+    std::string line, seen;
+    while (std::getline(printed, line))
+        if (line.rfind("pointer", 0) == 0) seen += line + ";";
+    // "..", then Back, then Add PWADs again.
+    EXPECT_EQ(seen, "pointer 14 7;pointer 49 21;pointer 23 22;");
+    // The savegame screen keeps the pointer to its table and Back: its first
+    // stop is slot 0, Shift-Tab goes round to Back.
+    GameDirectory saves({"DOOM2.EXE"});
+    std::string toLoadSavegame = tabsUntil({"DOOM2.EXE"}, "", 42, 15);
     saves.run(keyboardRun(toLoadSavegame + "key Backspace\nkey Tab\n"));
-    Cell1 slot = pointerCell();
-    EXPECT_EQ(slot.column, 23);
-    EXPECT_EQ(slot.row, 14);
-    saves.run(keyboardRun(toLoadSavegame + "key Backspace\nkey Shift-Tab\nkey Shift-Tab\n"));
-    Cell1 previous = pointerCell();
-    EXPECT_EQ(previous.column, 23);
-    EXPECT_EQ(previous.row, 12);
+    EXPECT_EQ(pointerCell().column, 23);
+    EXPECT_EQ(pointerCell().row, 11);
+    saves.run(keyboardRun(toLoadSavegame + "key Backspace\nkey Shift-Tab\n"));
+    EXPECT_EQ(pointerCell().column, 34);
+    EXPECT_EQ(pointerCell().row, 21);
 }
 
 // One press is one click, even where the action does not pause: the map's
 // up arrow steps once.
 TEST(KeyboardPointer, APressClicksOnce) {
     GameDirectory dir({"DOOM2.EXE"});
-    std::string toUpArrow = tabsUntil({"DOOM2.EXE"}, "", 23, 10, "Shift-Tab");
-    EXPECT_EQ(dir.run(keyboardRun(toUpArrow + "key Enter\nkey Esc\n")), 0);
+    EXPECT_EQ(dir.run(keyboardRun("key Right\nkey Right\nkey Enter\nkey Esc\n")), 0);
     EXPECT_EQ(settings.mapNumber, "2");
     EXPECT_EQ(occurrences(dir.output(), "pause 130"), 1);
 }
@@ -111,28 +163,36 @@ TEST(KeyboardPointer, APressClicksOnce) {
 // a click: the game is not started a second time.
 TEST(KeyboardPointer, AWaitForAKeyGetsEnter) {
     GameDirectory dir({"DOOM.EXE"});
-    std::string toStartSingle =
-        repeated("key Down", 11) + tabsUntil({"DOOM.EXE"}, repeated("key Down", 11), 4, 24, "Shift-Tab");
-    EXPECT_EQ(dir.run(keyboardRun("program DOOM.EXE missing\n" + toStartSingle +
-                                  "key Enter\nkey Enter\nkey Esc\n")),
-              0);
+    EXPECT_EQ(dir.run(keyboardRun("program DOOM.EXE missing\nkey Up\nkey Enter\nkey Enter\nkey Esc\n")), 0);
     EXPECT_EQ(occurrences(dir.output(), "run DOOM.EXE @ZOLTCMD.TMP"), 1);
 }
 
-// With a mouse driver the keys are what they always were: only Esc acts.
-TEST(KeyboardPointer, WithAMouseDriverNothingChanges) {
+// With a mouse driver and /keyb, the keys and the mouse move one pointer: a
+// click takes it to its cell, and the keys go on from there. Without /keyb
+// the keys are what they always were: only Esc acts.
+TEST(KeyboardPointer, BesideAMouseBothMoveThePointer) {
     GameDirectory dir({"DOOM.EXE"});
-    EXPECT_EQ(dir.run("arg /keyb\nkey Tab\nkey Enter\nkey Space\nkey Esc\n"), 0);
+    EXPECT_EQ(dir.run("arg /keyb\nkey Down\nkey Space\nclick left 43 14\nkey Down\nkey Enter\n"
+                      "key Esc\n"),
+              0);
+    EXPECT_EQ(settings.episode, "1");
+    EXPECT_FALSE(settings.noMonsters.isEmpty());
+    EXPECT_FALSE(settings.loadGame.isEmpty());
+    EXPECT_TRUE(keyboardPointerBesideMouse());
+
+    GameDirectory plain({"DOOM.EXE"});
+    EXPECT_EQ(plain.run("key Tab\nkey Enter\nkey Space\ntype 1\nkey PgDn\nkey Esc\n"), 0);
     EXPECT_FALSE(keyboardPointerActive());
     EXPECT_EQ(keyboardPointerCell(), -1);
     EXPECT_TRUE(settings.noMonsters.isEmpty());
+    EXPECT_EQ(settings.miscPage, 1);
 }
 
 // The pointer shows as the DOS mouse pointer does: the cell's colours
 // inverted, the intensity and blink bits dropped.
 TEST(KeyboardPointer, ThePointerShowsTheCellInverted) {
     GameDirectory dir({"DOOM.EXE"});
-    dir.run(keyboardRun("key Tab\nshow\n"));
+    dir.run(keyboardRun("key PgDn\nkey PgUp\nkey Up\nkey Up\nkey Up\nkey Shift-Tab\nshow\n"));
     std::string output = dir.output();
     std::istringstream lines(output.substr(output.find("screen\n")));
     std::string line;

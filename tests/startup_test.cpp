@@ -1,4 +1,5 @@
 // Start-up and the ways the program ends, driven as a user does.
+#include "platform/keyboardpointer.h"
 #include "platform/sim/machine.h"
 #include "settings/config.h"
 #include "settings/state.h"
@@ -124,10 +125,15 @@ TEST(StartUp, WithoutAMouseDriverOnlyKeybLetsItStart) {
     }
 }
 
-TEST(StartUp, WithAMouseTheKeybArgumentChangesNothing) {
-    GameDirectory dir({"DOOM.EXE"});
-    EXPECT_EQ(dir.run("arg /KEYB\nkey Esc\n"), 0);
-    EXPECT_TRUE(dir.exists("ZOLT.CFG"));
+// With a mouse, "/KEYB" adds the keyboard pointer beside it; without the
+// argument there is none.
+TEST(StartUp, WithAMouseTheKeybArgumentAddsTheKeyboardPointer) {
+    for (const char* argument : {"/KEYB", "/keyb", ""}) {
+        GameDirectory dir({"DOOM.EXE"});
+        EXPECT_EQ(dir.run(std::string("arg ") + argument + "\nkey Esc\n"), 0) << argument;
+        EXPECT_TRUE(dir.exists("ZOLT.CFG"));
+        EXPECT_EQ(keyboardPointerBesideMouse(), *argument != 0) << argument;
+    }
 }
 
 TEST(StartUp, TheStatusScreenReportsTheGameAndTheSettingsFile) {

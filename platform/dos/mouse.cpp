@@ -1,5 +1,7 @@
 // The INT 33h mouse driver. Without a driver (no vector, or one that only
-// returns) the keyboard pointer answers every query.
+// returns), or with "/KEYB", the keyboard pointer answers every query; a
+// driver beside it then only reports the mouse, its own pointer kept
+// hidden, so that one pointer shows.
 #include "platform/backend.h"
 #include "platform/dos/input.h"
 #include "platform/dos/realmode.h"
@@ -32,12 +34,15 @@ Registers pointerState() {
 
 unsigned short pixels(int cell) { return static_cast<unsigned short>(cell * 8); }
 
+// The driver alone answers: no keyboard mode. Before the first reset
+// neither is there, and nothing may call a driver that may be missing.
+bool driverAlone() { return driverAnswers && !keyboardPointerActive(); }
+
 bool pointerButton(int which) {
-    if (!driverAnswers) {
-        presentScreen();
-        return keyboardPointerButton(which);
-    }
-    return (pointerState().bx & (1 << which)) != 0;
+    if (driverAlone()) return (pointerState().bx & (1 << which)) != 0;
+    bool mouse = driverAnswers && (pointerState().bx & (1 << which)) != 0;
+    presentScreen();
+    return keyboardPointerButton(which, mouse);
 }
 }  // namespace
 
@@ -54,18 +59,17 @@ unsigned long pointerMilliseconds() {
 
 bool mouseReset() {
     driverAnswers = driverInstalled() && callDriver(0).ax == 0xFFFF;
-    if (driverAnswers) stopKeyboardPointer();
-    else startKeyboardPointer();
+    keyboardPointerReset(driverAnswers);
     return driverAnswers;
 }
 
 void mouseShow() {
-    if (driverAnswers) callDriver(1);
+    if (driverAlone()) callDriver(1);
     else keyboardPointerShow();
 }
 
 void mouseHide() {
-    if (driverAnswers) callDriver(2);
+    if (driverAlone()) callDriver(2);
     else keyboardPointerHide();
 }
 
@@ -73,26 +77,26 @@ void inputPolled(InputQuery) {}
 
 int pointerColumn() {
     inputPolled(InputQuery::pointer);
-    if (!driverAnswers) {
-        presentScreen();
-        return keyboardPointerColumn();
+    if (driverAlone()) return pointerState().cx / 8;
+    if (driverAnswers) {
+        Registers r = pointerState();
+        followMouse(r.cx / 8, r.dx / 8);
     }
-    return pointerState().cx / 8;
+    presentScreen();
+    return keyboardPointerColumn();
 }
 
 int pointerRow() {
-    if (!driverAnswers) return keyboardPointerRow();
-    return pointerState().dx / 8;
+    if (driverAlone()) return pointerState().dx / 8;
+    return keyboardPointerRow();
 }
 
 bool leftButton() { return pointerButton(0); }
 bool rightButton() { return pointerButton(1); }
 
 void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
-    if (!driverAnswers) {
-        keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
-        return;
-    }
+    if (!driverAlone()) keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
+    if (!driverAnswers) return;
     callDriver(7, pixels(minColumn), pixels(maxColumn));
     callDriver(8, pixels(minRow), pixels(maxRow));
 }

@@ -112,7 +112,9 @@ imageInBlock:                           # XMS handle 0 is conventional memory
 # the swap file. Its use in DOSBox is what ZOLTSCN.EXE measures
 # (tools/dos-footprint); the rest is for a real machine's interrupt handlers
 # and drivers that run on the stack they find (timer, keyboard, disk, an XMS
-# driver's move), which DOSBox does natively.
+# driver's move), which DOSBox does natively. It is at least 240 bytes and
+# fills the resident part's last paragraph, so that a few bytes more code
+# take from it rather than cost a paragraph.
 residentPath:                           # 80 bytes, the path with its NUL
 readMark:                               # 8 bytes, after the program has run
                 .skip   80
@@ -122,7 +124,8 @@ parameterTail:          .word   pspTail, 0
 parameterFcb1:          .word   pspFcb, 0
 parameterFcb2:          .word   pspFcb, 0
 residentStackBottom:
-                .skip   256
+                .skip   240
+                .p2align 4                      # and the rest of its last paragraph
 residentStackTop:
 
 # ---------------------------------------------------------------------------

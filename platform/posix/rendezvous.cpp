@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <ifaddrs.h>
 #include <map>
 #include <net/if.h>
@@ -264,17 +265,36 @@ LanLook lookOnLan(int port, const Waiting& waiting) {
     }
 }
 
-LanServing::LanServing(int port) {
-    sender = std::thread([this, port] {
+LanServing::LanServing(int port, std::function<bool()> ready) {
+    sender = std::thread([this, port, ready] {
         Socket socket;
         std::string problem;
         if (!openOnPort(socket, 0, true, problem)) return;
         std::string message = greeting("HOST", randomNumber());
         while (!done) {
-            for (const sockaddr_in& target : broadcastAddresses(port)) sendTo(socket, target, message);
+            if (!ready || ready())
+                for (const sockaddr_in& target : broadcastAddresses(port)) sendTo(socket, target, message);
             for (int n = 0; n < 10 && !done; ++n) std::this_thread::sleep_for(servingEvery / 10);
         }
     });
+}
+
+// /proc/net/udp lists the sockets of this machine (of its network
+// namespace): "sl local_address rem_address ...", the address as hex
+// "0100007F:0927".
+bool udpPortBound(int port) {
+    std::ifstream table("/proc/net/udp");
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        std::istringstream words(line);
+        std::string slot, local;
+        words >> slot >> local;
+        size_t colon = local.find(':');
+        if (colon != std::string::npos && std::stoi(local.substr(colon + 1), nullptr, 16) == port)
+            return true;
+    }
+    return false;
 }
 
 LanServing::~LanServing() {

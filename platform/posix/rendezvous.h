@@ -44,15 +44,19 @@ struct LanLook {
 // says it serves.
 LanLook lookOnLan(int port, const Waiting& waiting);
 
-// While its engine serves: tells the LAN so every half second.
+// While its engine serves: tells the LAN so every half second, from the
+// moment `ready` answers true (where given): the others then call at once.
 class LanServing {
 public:
-    explicit LanServing(int port);
+    explicit LanServing(int port, std::function<bool()> ready = nullptr);
     ~LanServing();
 
 private:
     std::atomic<bool> done{false};
     std::thread sender;
 };
+
+// Whether a UDP socket of this machine is bound to the port.
+bool udpPortBound(int port);
 
 }  // namespace zolt

@@ -121,36 +121,6 @@ int runEngine(const PortGame& game, PortStart start, const std::vector<std::stri
     return refuse(failure);
 }
 
-// The line ZOLT waits with stands on the first row; Esc leaves, other keys
-// are dropped.
-Waiting screenWaiting() {
-    Waiting waiting;
-    waiting.show = [](const std::string& line) {
-        Text<79> shown(line.c_str());
-        while (shown.length() < 79) shown.append(' ');
-        writeAt(1, 1, shown);
-    };
-    // A short pause first, not a bare look at the keyboard: the terminal
-    // takes a run of looks that find nothing as an idle loop and sleeps
-    // until input comes.
-    waiting.left = [] {
-        pause(20);
-        while (keyAvailable())
-            if (readKey() == keyEscape) return true;
-        return false;
-    };
-    return waiting;
-}
-
-// The waiting line goes again, and a message after it starts where the
-// screen does.
-void endWaiting() {
-    Text<79> blank;
-    while (blank.length() < 79) blank.append(' ');
-    writeAt(1, 1, blank);
-    gotoXY(1, 1);
-}
-
 int portOf(const TextBase& text) {
     int port = 0;
     for (int i = 0; i < text.length(); ++i)
@@ -245,6 +215,35 @@ bool runStandIn(const std::string& dosName, const std::string& tail,
     else
         return false;
     return true;
+}
+
+// Esc leaves; other keys are dropped.
+Waiting screenWaiting() {
+    Waiting waiting;
+    waiting.show = [](const std::string& line) {
+        Text<79> shown(line.c_str());
+        while (shown.length() < 79) shown.append(' ');
+        writeAt(1, 1, shown);
+    };
+    // A short pause first, not a bare look at the keyboard: the terminal
+    // takes a run of looks that find nothing as an idle loop and sleeps
+    // until input comes.
+    waiting.left = [] {
+        pause(20);
+        while (keyAvailable())
+            if (readKey() == keyEscape) return true;
+        return false;
+    };
+    return waiting;
+}
+
+// The waiting line goes again, and a message after it starts where the
+// screen does.
+void endWaiting() {
+    Text<79> blank;
+    while (blank.length() < 79) blank.append(' ');
+    writeAt(1, 1, blank);
+    gotoXY(1, 1);
 }
 
 std::string& failureText() { return failure; }

@@ -57,6 +57,12 @@ std::string lastWords(const std::string& errorOutput);
 bool runStandIn(const std::string& dosName, const std::string& tail,
                 const std::string& gameDirectory, const StandInWorld& world, int& error);
 
+// The line ZOLT waits with, on the first row of the black screen of a
+// start, and Esc to leave; endWaiting blanks it again and puts the cursor
+// at the screen's start.
+Waiting screenWaiting();
+void endWaiting();
+
 // The words of the last failure, for failureWords (programs.h).
 std::string& failureText();
 

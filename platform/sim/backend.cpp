@@ -37,15 +37,16 @@ void waitRetrace() { machine().waitForRetrace(); }
 
 unsigned long pointerMilliseconds() { return static_cast<unsigned long>(machine().now() / 1000); }
 
-// Without a driver the keyboard pointer answers the queries.
+// Without a driver, or with "/KEYB", the keyboard pointer answers the
+// queries; a driver beside it reports the mouse to it.
 bool mouseReset() {
-    if (!machine().driverPresent()) {
-        startKeyboardPointer();
-        return false;
+    bool driver = machine().driverPresent();
+    if (driver) {
+        machine().resetPointer();
+        machine().trace("pointer reset");
     }
-    machine().resetPointer();
-    machine().trace("pointer reset");
-    return true;
+    keyboardPointerReset(driver);
+    return driver;
 }
 
 void mouseShow() {
@@ -62,27 +63,30 @@ void mouseHide() {
 
 int pointerColumn() {
     machine().inputQuery(true);
-    return machine().driverPresent() ? machine().pointerColumn() : keyboardPointerColumn();
+    if (!keyboardPointerActive()) return machine().pointerColumn();
+    if (machine().driverPresent()) followMouse(machine().pointerColumn(), machine().pointerRow());
+    return keyboardPointerColumn();
 }
 
 int pointerRow() {
     machine().inputQuery(false);
-    return machine().driverPresent() ? machine().pointerRow() : keyboardPointerRow();
+    return keyboardPointerActive() ? keyboardPointerRow() : machine().pointerRow();
 }
 
-bool leftButton() {
+namespace {
+bool button(bool right) {
     machine().inputQuery(false);
-    return machine().driverPresent() ? machine().buttonDown(false) : keyboardPointerButton(0);
+    bool mouse = machine().driverPresent() && machine().buttonDown(right);
+    return keyboardPointerActive() ? keyboardPointerButton(right ? 1 : 0, mouse) : mouse;
 }
+}  // namespace
 
-bool rightButton() {
-    machine().inputQuery(false);
-    return machine().driverPresent() ? machine().buttonDown(true) : keyboardPointerButton(1);
-}
+bool leftButton() { return button(false); }
+bool rightButton() { return button(true); }
 
 void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
     if (machine().driverPresent()) machine().confinePointer(minColumn, minRow, maxColumn, maxRow);
-    else keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
+    if (keyboardPointerActive()) keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
 }
 
 void tone(unsigned hertz, unsigned milliseconds) {

@@ -94,6 +94,9 @@ void SimMachine::advanceOne() {
     case ScriptCommand::show:
         printScreen();
         break;
+    case ScriptCommand::pointer:
+        printPointer();
+        break;
     case ScriptCommand::click:
     case ScriptCommand::wait:
         start(command);
@@ -198,6 +201,16 @@ void SimMachine::printScreen() {
             std::snprintf(line + 2 * column, 3, "%02X", shown.cells[row][column].attribute);
         events_ << line << '\n';
     }
+}
+
+void SimMachine::printPointer() {
+    int pointer = keyboardPointerCell();
+    if (pointer < 0) {
+        event("pointer hidden");
+        return;
+    }
+    event("pointer " + std::to_string(pointer % screenColumns + 1) + ' ' +
+          std::to_string(pointer / screenColumns + 1));
 }
 
 void SimMachine::showRemaining() {

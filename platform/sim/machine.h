@@ -77,6 +77,7 @@ private:
     unsigned char takeKey();
     bool holding() const;
     void printScreen();
+    void printPointer();
 
     MachineSetup setup_;
     std::deque<ScriptCommand> pending_;

@@ -165,6 +165,8 @@ bool parseLine(const std::string& line, Script& script) {
         command.milliseconds = static_cast<unsigned>(milliseconds);
     } else if (verb == "show") {
         command.kind = ScriptCommand::show;
+    } else if (verb == "pointer") {
+        command.kind = ScriptCommand::pointer;
     } else {
         return false;
     }

@@ -9,7 +9,9 @@ namespace zolt {
 // others are input and observation, applied in order as the program reads input.
 
 struct ScriptCommand {
-    enum Kind { click, keys, ctrlBreak, wait, show } kind;
+    // pointer: prints where the keyboard pointer shows ("pointer 26 13", 1-based),
+    // or "pointer hidden".
+    enum Kind { click, keys, ctrlBreak, wait, show, pointer } kind;
     std::vector<unsigned char> typed;  // keys: the key codes in order
     bool rightButton = false;          // click
     int column = 0, row = 0;           // click: 1-based cell

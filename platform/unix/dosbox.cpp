@@ -40,14 +40,16 @@ bool mountTakesPath(const std::string& directory) {
 }
 
 bool dosboxArguments(const std::string& directory, const std::string& dosName,
-                     const std::string& tail, std::vector<std::string>& arguments) {
+                     const std::string& tail, std::vector<std::string>& arguments,
+                     const std::vector<std::string>& before) {
     if (!mountTakesPath(directory)) return false;
     if (hasControl(dosName) || dosName.find_first_of(" <>|\"") != std::string::npos) return false;
     if (hasControl(tail) || tail.find_first_of("<>|") != std::string::npos) return false;
     std::string command = dosName;
     if (!tail.empty()) command += ' ' + tail;
-    arguments = {"-noconsole", "-c", "mount c \"" + withoutExpansion(directory) + "\"",
-                 "-c", "c:", "-c", withoutExpansion(command), "-c", "exit"};
+    arguments = {"-noconsole", "-c", "mount c \"" + withoutExpansion(directory) + "\"", "-c", "c:"};
+    for (const std::string& line : before) arguments.insert(arguments.end(), {"-c", withoutExpansion(line)});
+    arguments.insert(arguments.end(), {"-c", withoutExpansion(command), "-c", "exit"});
     return true;
 }
 

@@ -16,8 +16,10 @@ bool isDosProgram(const std::string& path);
 // them unchanged: a directory with a double quote or a control character
 // (mount it through a MountLink), or a tail with a control character or one
 // of the redirections "<", ">", "|".
+// The commands given run before the program (DOSBox's own, such as IPXNET).
 bool dosboxArguments(const std::string& directory, const std::string& dosName,
-                     const std::string& tail, std::vector<std::string>& arguments);
+                     const std::string& tail, std::vector<std::string>& arguments,
+                     const std::vector<std::string>& before = {});
 // Whether DOSBox's mount command takes the directory's path as it is.
 bool mountTakesPath(const std::string& directory);
 

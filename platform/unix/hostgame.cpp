@@ -90,6 +90,8 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     return error;
 }
 
+// The others are told at once: their engines start while this one does,
+// and try to connect for some seconds.
 int whileServing(int port, const std::function<int()>& serve) {
     LanServing told(port);
     return serve();

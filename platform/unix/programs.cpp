@@ -9,6 +9,8 @@
 #include "platform/unix/child.h"
 #include "platform/unix/commands.h"
 #include "platform/unix/dosbox.h"
+#include "platform/unix/dosboxnet.h"
+#include "platform/posix/rendezvous.h"
 #include "platform/unix/hostgame.h"
 
 #include <cstdlib>
@@ -36,20 +38,64 @@ int findProgram(const std::string& dosName, std::string& path) {
     return dosOk;
 }
 
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// DOSBox reads the user's own configuration only where it is given no other:
+// it is given first, then ZOLT's network settings.
+std::string networkConfiguration(const DosboxNetwork& network, std::vector<std::string>& arguments) {
+    if (network.settings.empty()) return "";
+    std::string directory = variable("TMPDIR");
+    std::string path = (directory.empty() ? "/tmp" : directory) + "/zolt-dosbox-XXXXXX";
+    int descriptor = mkstemp(path.data());
+    if (descriptor < 0) return "";
+    std::string text;
+    for (const std::string& line : network.settings) text += line + "\n";
+    bool written = write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    close(descriptor);
+    if (!written) {
+        unlink(path.c_str());
+        return "";
+    }
+    std::vector<std::string> configurations;
+    std::string own = variable("HOME") + "/.dosbox/dosbox-0.74.conf";
+    if (access(own.c_str(), R_OK) == 0) configurations = {"-conf", own};
+    configurations.insert(configurations.end(), {"-conf", path});
+    arguments.insert(arguments.begin(), configurations.begin(), configurations.end());
+    return path;
+}
+
 // DOSBox on the current directory; 11 (invalid format) when DOSBox is not
-// there or cannot carry the command.
+// there or cannot carry the command. A network driver gets DOSBox's network.
 int runInDosbox(const std::string& dosName, const std::string& tail) {
     char buffer[4096];
     if (getcwd(buffer, sizeof buffer) == nullptr || !programFound("dosbox")) return dosInvalidFormat;
+    DosboxNetwork network;
+    bool left = false;
+    int refused = dosboxNetwork(dosName, network, left);
+    if (refused != dosOk || left) return refused;
     std::optional<MountLink> link;
     std::string mounted = buffer;
     if (!mountTakesPath(mounted)) mounted = link.emplace(mounted).path();
     ChildStart start;
     start.program = "dosbox";
     start.searchPath = true;
-    if (mounted.empty() || !dosboxArguments(mounted, dosName, tail, start.arguments))
+    if (mounted.empty() || !dosboxArguments(mounted, dosName, tail, start.arguments, network.commands))
         return dosInvalidFormat;
-    return runChild(start);
+    std::string configuration = networkConfiguration(network, start.arguments);
+    if (!network.settings.empty() && configuration.empty()) return dosNotEnoughMemory;
+    int error;
+    if (network.servesLan) {
+        // The others connect once its tunnel server is up: they would not try again.
+        LanServing told(dosboxLookPort, [] { return udpPortBound(dosboxIpxPort); });
+        error = runChild(start);
+    } else {
+        error = runChild(start);
+    }
+    if (!configuration.empty()) unlink(configuration.c_str());
+    return error;
 }
 
 // A DOS program runs in DOSBox, executable bit or not.
@@ -69,11 +115,6 @@ std::string joined(const std::vector<std::string>& words) {
     std::string text;
     for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
     return text;
-}
-
-std::string variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
 }
 
 // VISUAL, then EDITOR, then the first of the usual editors that is there.

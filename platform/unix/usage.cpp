@@ -42,6 +42,8 @@ constexpr const char* usage =
     "               address, HOST or HOST:PORT (else 2342). Wait for call serves\n"
     "               a game for two (let UDP in on that port), Call joins it,\n"
     "               Already connected lets the two ZOLTs agree who serves\n"
+    "DOS drivers run in DOSBox with its IPX network (the first of those looking\n"
+    "on the LAN serves it), its modem (dials HOST:PORT) or its null-modem cable.\n"
     "\n"
     "Environment:\n"
     "  TERM                    the terminal's terminfo entry: cursor addressing,\n"

@@ -52,6 +52,8 @@ int writeScript(const char* scriptPath, const std::string& dir) {
         case ScriptCommand::wait: out << "3 " << command.milliseconds << "\r\n"; break;
         case ScriptCommand::show: out << "4\r\n"; break;
         case ScriptCommand::ctrlBreak: out << "5\r\n"; break;
+        // Where the pointer is shows in the screens compared.
+        case ScriptCommand::pointer: break;
         }
     }
     out << "0\r\n";

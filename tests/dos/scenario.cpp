@@ -247,40 +247,42 @@ void inputPolled(InputQuery query) {
 unsigned long pointerMilliseconds() { return nowMilliseconds(); }
 
 // A driver is there unless NOMOUSE.EXE has taken its vector away; without
-// one the keyboard pointer answers, as on ZOLT.EXE.
+// one, or with "/KEYB", the keyboard pointer answers, as on ZOLT.EXE, and the
+// scripted mouse beside it moves it.
 bool mouseReset() {
     driverPresent = farWord(0, 0x33 * 4) != 0 || farWord(0, 0x33 * 4 + 2) != 0;
-    if (driverPresent) stopKeyboardPointer();
-    else startKeyboardPointer();
+    keyboardPointerReset(driverPresent);
     return driverPresent;
 }
 
 void mouseShow() {
-    if (!driverPresent) keyboardPointerShow();
+    if (keyboardPointerActive()) keyboardPointerShow();
 }
 
 void mouseHide() {
-    if (!driverPresent) keyboardPointerHide();
+    if (keyboardPointerActive()) keyboardPointerHide();
 }
 
 int pointerColumn() {
     presentScreen();
     inputPolled(InputQuery::pointer);
-    return driverPresent ? pointerColumn0 : keyboardPointerColumn();
+    if (!keyboardPointerActive()) return pointerColumn0;
+    if (driverPresent) followMouse(pointerColumn0, pointerRow0);
+    return keyboardPointerColumn();
 }
 
-int pointerRow() { return driverPresent ? pointerRow0 : keyboardPointerRow(); }
+int pointerRow() { return keyboardPointerActive() ? keyboardPointerRow() : pointerRow0; }
 // The scripted query counts its time with or without a driver.
 bool button(bool rightButton) {
     bool scripted = pressed(rightButton);
-    return driverPresent ? scripted : keyboardPointerButton(rightButton ? 1 : 0);
+    return keyboardPointerActive() ? keyboardPointerButton(rightButton ? 1 : 0, scripted) : scripted;
 }
 
 bool leftButton() { return button(false); }
 bool rightButton() { return button(true); }
 
 void mouseWindow(int minColumn, int minRow, int maxColumn, int maxRow) {
-    if (!driverPresent) keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
+    if (keyboardPointerActive()) keyboardPointerWindow(minColumn, minRow, maxColumn, maxRow);
 }
 
 }  // namespace zolt
