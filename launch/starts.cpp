@@ -39,26 +39,33 @@ void runHeadsetDriver(const TextBase& parameters) {
 
 // The program runs between the two runs of the headset driver, which follow
 // each other even when it was not found.
-void runWithHeadset(const TextBase& program) {
+void runWithHeadset(const TextBase& program, const TextBase& responseTail) {
     runHeadsetDriver(settings.vfxParams);
-    int error = runProgram(program, Text<12>(responseFileTail));
+    int error = runProgram(program, responseTail);
     returnToStartDir();
     if (error != dosOk) reportStartFailure(program, error);
     runHeadsetDriver(Text<2>("-F"));
 }
 
-// From its creation until the start has removed it again.
+// From its creation until the start has removed it again. The name is
+// ZOLTCMD.TMP, or one of its own where another instance holds that one.
 bool responseFileMade = false;
+Text<12> responseName;
 
 // Emptied by the system itself, so that only an empty file can stay behind
-// when the interpreter cannot delete it.
+// when the interpreter cannot delete it. Only this instance's own file.
 void removeResponseFile() {
-    TextFile file;
-    if (createText(file, responseFileName) == dosOk) closeText(file);
-    Text<20> tail("/C DEL ");
-    tail.append(responseFileName);
-    runCommandInterpreter(tail);
-    returnToStartDir();
+    if (!responseName.isEmpty()) {
+        TextFile file;
+        char name[13];
+        responseName.toAsciz(name);
+        if (createText(file, name) == dosOk) closeText(file);
+        Text<20> tail("/C DEL ");
+        tail.append(responseName);
+        runCommandInterpreter(tail);
+        returnToStartDir();
+    }
+    fileReleaseHeld();
     responseFileMade = false;
 }
 
@@ -66,8 +73,10 @@ void removeResponseFile() {
 // without its parameters or with a part of them: then nothing starts.
 void start(StartKind kind, const TextBase& program) {
     TextFile file;
-    int error = createText(file, responseFileName);
+    int error = createHeldText(file, responseFileName, responseName);
     responseFileMade = error == dosOk;
+    Text<13> responseTail("@");
+    responseTail.append(responseName);
     mouseHide();
     saveScreen();
     restoreScreen();
@@ -78,7 +87,7 @@ void start(StartKind kind, const TextBase& program) {
     setColors(dosColors);
     clearScreen();
     handBackVectors();
-    if (error == dosOk) runWithHeadset(program);
+    if (error == dosOk) runWithHeadset(program, responseTail);
     else reportUnwrittenFile(responseFileName);
     removeResponseFile();
     takeOverVectors();
@@ -110,7 +119,10 @@ void networkStart() {
 void singleStart() { start(StartKind::single, gameExe); }
 
 void removeUnfinishedResponseFile() {
-    if (responseFileMade) fileDelete(responseFileName);
+    char name[13];
+    responseName.toAsciz(name);
+    if (responseFileMade) fileDelete(name);
+    fileReleaseHeld();
     responseFileMade = false;
 }
 

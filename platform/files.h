@@ -25,6 +25,16 @@ int fileCreate(const char* name, int& handle);
 // follows no link and truncates nothing. `name` gets the name, for
 // fileReplace and fileDelete.
 int fileCreateUnique(TextBase& name, int& handle);
+// Creates the file `preferred` for this instance of the program alone and
+// holds the name until fileReleaseHeld: where another running instance
+// holds it in the same directory, the file is made under a name of its own
+// instead, an 8.3 name that a DOS program finds too, so that neither
+// instance rewrites or removes the other's file. `name` gets the name used;
+// it is empty where a name of its own could not be made.
+int fileCreateHeld(const char* preferred, TextBase& name, int& handle);
+// Lets other instances take the preferred name again, once the held file is
+// removed.
+void fileReleaseHeld();
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got);
 int fileWrite(int handle, const void* buffer, unsigned count);
 int fileClose(int handle);

@@ -230,12 +230,15 @@ void takeRepeats() {
     }
 }
 
+// A press that no screen reads goes up after its hold time too: held down,
+// it would keep every key after it waiting.
 void releaseHeldOut() {
     unsigned long now = pointerMilliseconds();
-    for (int which = 0; which < 2; ++which)
-        if (down[which] && downRead[which] &&
-            (superseded[which] || now - lastKeyAt[which] >= holdMilliseconds))
+    for (int which = 0; which < 2; ++which) {
+        bool heldOut = now - lastKeyAt[which] >= holdMilliseconds;
+        if (down[which] && (heldOut || (downRead[which] && superseded[which])))
             down[which] = false;
+    }
 }
 
 // A press waits for the pass that has read the pointer's cell, so that it

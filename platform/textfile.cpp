@@ -85,6 +85,13 @@ int createText(TextFile& file, const char* name) {
     return result;
 }
 
+int createHeldText(TextFile& file, const char* preferred, TextBase& name) {
+    int handle = -1;
+    int result = fileCreateHeld(preferred, name, handle);
+    startFile(file, handle, true);
+    return result;
+}
+
 int closeText(TextFile& file) {
     if (file.writing) flush(file);
     int result = fileClose(file.handle);

@@ -22,6 +22,8 @@ struct TextFile {
 
 int openTextRead(TextFile& file, const char* name);
 int createText(TextFile& file, const char* name);
+// Creates the file as fileCreateHeld does; `name` gets the name used.
+int createHeldText(TextFile& file, const char* preferred, TextBase& name);
 // Flushes what was written; answers the first error of the file's writes.
 int closeText(TextFile& file);
 

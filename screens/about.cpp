@@ -62,8 +62,14 @@ void showAboutScreen() {
     mouseShow();
     mouseWindow(left - 1, 1, right - 1, 24);
     waitForButtonsUp();
-    while (!rightButton())
+    // The left button is asked for too, and does nothing here: so a left
+    // press (Enter or Space in keyboard mode) is taken and let go, and never
+    // reaches the main screen after this one.
+    while (!rightButton()) {
+        leftButton();
         if (keyAvailable() && readKey() == keyEscape) break;
+    }
+    waitForButtonsUp();
     mouseHide();
     restoreScreen();
     setTextColor(valueColor);

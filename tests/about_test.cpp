@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zolt;
 
@@ -42,5 +44,47 @@ TEST(AboutScreen, OnlyTheRightButtonAndEscLeaveItAndTheMainScreenIsBackExactly) 
         EXPECT_EQ(dir.output().substr(dir.output().size() - 18), "pause 400\nrunning\n") << leave;
         // The pointer reaches the Quit button again.
         ASSERT_EQ(dir.run(openScreen + leave + "click left 74 22\n"), 0) << leave;
+    }
+}
+
+// Keyboard mode: the pointer to "About Prog", Enter to open it. There a left press (Enter, Space) does what a left click does,
+// nothing, and lets go; Backspace, the right button, and Esc leave it, and
+// it stays closed. Each run in a child of its own, which a hang would not
+// outlast.
+TEST(AboutScreen, InKeyboardModeTheLeftKeysDoNothingAndBackspaceAndEscLeave) {
+    // End: the last stop, ID Setup; two back, About Prog.
+    std::string toAbout = "mouse off\narg /keyb\nkey End\nkey Shift-Tab\nkey Shift-Tab\nkey Enter\nwait 300\n";
+    const struct {
+        const char* what;
+        const char* keys;
+    } cases[] = {
+        {"Enter, then Backspace", "key Enter\nwait 300\nkey Backspace\n"},
+        {"Space, then Backspace", "key Space\nwait 300\nkey Backspace\n"},
+        {"Enter and Backspace at once", "key Enter\nkey Backspace\n"},
+        {"Enter, then Esc", "key Enter\nkey Esc\n"},
+        {"Esc alone", "key Esc\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDirectory dir({"DOOM2.EXE"});
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(10);
+            if (dir.run(toAbout + "key Enter\nwait 300\n") != 124 ||
+                screenText(20, 4, 12) != "Version 2.80")
+                _exit(2);  // a left press closed it
+            int code = dir.run(toAbout + c.keys + "wait 600\n");
+            bool closed = screenText(20, 4, 12) != "Version 2.80" &&
+                          screenText(1, 24, 80).find("About Prog") != std::string::npos;
+            int ended = closed ? dir.run(toAbout + c.keys + "wait 600\nkey Esc\n") : -1;
+            _exit(code == 124 && closed && ended == 0 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << (WIFSIGNALED(status)          ? "hung"
+                : WEXITSTATUS(status) == 2 ? "a left press closed it"
+                                           : "About still open, or Esc did not end the program");
     }
 }

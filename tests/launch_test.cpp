@@ -9,9 +9,13 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace zolt;
 
@@ -336,4 +340,35 @@ TEST(Launch, LinksPlantedUnderTheNamesOfItsFilesAreNeverFollowed) {
               std::filesystem::file_type::regular);
     std::string settings = dir.read("ZOLT.CFG");
     EXPECT_EQ(std::count(settings.begin(), settings.end(), '\n'), configLines);
+}
+
+// Another instance in the same directory holds ZOLTCMD.TMP from its start
+// until its game has ended (here: the lock it keeps on the directory). This
+// one then hands its game a file of its own, an 8.3 name, and removes only
+// that one; once the other lets go, the name is this one's again.
+TEST(Launch, ASecondInstanceInTheDirectoryUsesAResponseFileOfItsOwn) {
+    Machine dir({"DOOM2.EXE", "COMMAND.COM"}, {{"skill", "4"}});
+    dir.write("ZOLTCMD.TMP", "-SKILL 2\r\n");
+    int other = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(dir.run(interpreter + startSingle), 124);
+    Events events = launchEvents(dir.output());
+    ASSERT_GE(events.size(), 6u) << dir.output();
+    std::smatch own;
+    ASSERT_TRUE(std::regex_match(events[1], own, std::regex("run DOOM2\\.EXE @(ZOLT[0-9A-F]{4}\\.TMP)")))
+        << events[1];
+    EXPECT_EQ(Events(events.begin() + 2, events.begin() + 5),
+              (Events{"| -WARP 1", "| -SKILL 4", "| -COOPERATIVE"}));
+    EXPECT_EQ(events[5], "run COMMAND.COM /C DEL " + own[1].str());
+    EXPECT_EQ(dir.read("ZOLTCMD.TMP"), "-SKILL 2\r\n") << "the other instance's file is untouched";
+    EXPECT_EQ(namesIn(dir.path()), (std::vector<std::string>{"COMMAND.COM", "DOOM2.EXE", "ZOLT.CFG",
+                                                             "ZOLTCMD.TMP"}));
+
+    close(other);
+    EXPECT_EQ(dir.run(interpreter + startSingle), 124);
+    events = launchEvents(dir.output());
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[1], "run DOOM2.EXE @ZOLTCMD.TMP") << "a file left behind is taken over";
+    EXPECT_FALSE(dir.exists("ZOLTCMD.TMP"));
 }

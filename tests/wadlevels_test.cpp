@@ -1,11 +1,14 @@
 // Level names from the WADs' own lumps, and where the main screen shows them.
 #include "platform/posix/wadlevels.h"
+#include "platform/text.h"
+#include "platform/wadnames.h"
 #include "tests/helpers/configfile.h"
 #include "tests/helpers/gamedir.h"
 #include "tests/helpers/wadfile.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace zolt;
@@ -130,4 +133,81 @@ TEST(WadLevelNames, SwitchingThePwadsRenamesTheLevelAtOnce) {
     EXPECT_EQ(screenText(13, 18, 15), "Den of the PWAD");
     ASSERT_EQ(dir.run("click left 70 14\n"), 124);
     EXPECT_EQ(screenText(13, 18, 17), "The Waste Tunnels");
+}
+
+// A WAD is read once while it keeps its size and modification time: a
+// change of the PWAD list reads only the WADs it brings, and a WAD changed
+// on disk is read again.
+TEST(WadLevelNames, AWadIsReadAgainOnlyWhenItChanges) {
+    GameDirectory dir;
+    auto umapinfo = [](const char* name) {
+        return wadFile("PWAD", {{"UMAPINFO", std::string("map MAP01 { levelname = \"") + name + "\" }"}});
+    };
+    dir.write("A.WAD", umapinfo("Old"));
+    dir.write("B.WAD", wadFile("PWAD", {{"UMAPINFO", "map MAP02 { levelname = \"Bee\" }"}}));
+    auto shown = [](std::initializer_list<const char*> wads, int map) {
+        startPlayedWads();
+        for (const char* wad : wads) addPlayedWad(Text<12>(wad));
+        Text<255> name;
+        return wadLevelName(0, map, name) ? std::string(name.data(), name.length()) : "<none>";
+    };
+    EXPECT_EQ(shown({"A.WAD", "B.WAD"}, 1), "Old");
+    struct stat before;
+    ASSERT_EQ(stat((dir.path() / "A.WAD").c_str(), &before), 0);
+    // The same size and time: the names already read stand.
+    dir.write("A.WAD", umapinfo("New"));
+    timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, (dir.path() / "A.WAD").c_str(), times, 0), 0);
+    EXPECT_EQ(shown({"A.WAD"}, 1), "Old");
+    EXPECT_EQ(shown({"A.WAD"}, 2), "<none>") << "B.WAD left out";
+    EXPECT_EQ(shown({"A.WAD", "B.WAD"}, 2), "Bee");
+    // Another size: read again.
+    dir.write("A.WAD", umapinfo("Newer"));
+    EXPECT_EQ(shown({"A.WAD", "B.WAD"}, 1), "Newer");
+    std::filesystem::remove(dir.path() / "A.WAD");
+    EXPECT_EQ(shown({"A.WAD", "B.WAD"}, 1), "<none>") << "a WAD that is gone names nothing";
+}
+
+// No WAD costs more than the budget of name-lump bytes: UMAPINFO has it
+// first, then MAPINFO, then DEHACKED; a lump cut short ends after its last
+// whole line within it.
+TEST(WadLevelNames, TheNameLumpsReadAreBoundedPerWad) {
+    // Comment lines of exactly `bytes` bytes in all.
+    auto padding = [](size_t bytes) {
+        std::string text;
+        while (text.size() + 105 < bytes) text += "// " + std::string(100, '-') + "\n";
+        return text + std::string(bytes - text.size() - 1, ' ') + "\n";
+    };
+    const std::string one = "map MAP01 { levelname = \"One\" }\n";
+    const std::string two = "map MAP02 { levelname = \"Two\" }\n";
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> lumps;
+        const char* found;
+    } cases[] = {
+        {"a UMAPINFO that takes the whole budget leaves none to MAPINFO",
+         {{"UMAPINFO", one + padding(nameLumpBudget - one.size())}, {"MAPINFO", "map 2 \"Two\"\n"}},
+         "0/1=One;"},
+        {"a UMAPINFO whose end lies beyond the budget",
+         {{"UMAPINFO", one + padding(nameLumpBudget - one.size() - two.size()) + two +
+                           "map MAP03 { levelname = \"Three\" }\n"}},
+         "0/1=One;0/2=Two;"},
+        {"a line cut by the budget is not read",
+         {{"UMAPINFO", padding(nameLumpBudget - 10) + two}}, ""},
+        {"the rest of the budget goes to MAPINFO, then DEHACKED",
+         {{"UMAPINFO", padding(nameLumpBudget - 100)}, {"MAPINFO", "map 2 \"Two\"\n"},
+          {"DEHACKED", padding(200) + "HUSTR_1 = one\n"}},
+         "0/2=Two;"},
+        {"small lumps of every kind", {{"DEHACKED", "HUSTR_1 = one\n"}, {"MAPINFO", "map 2 \"Two\""},
+                                       {"UMAPINFO", "map MAP03 { levelname = \"Three\" }"}},
+         "0/1=one;0/2=Two;0/3=Three;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDirectory dir;
+        dir.write("big.wad", wadFile("PWAD", c.lumps));
+        LevelNames found;
+        EXPECT_TRUE(wadLevelNames((dir.path() / "big.wad").string(), "HUSTR_", found));
+        EXPECT_EQ(names(found), c.found);
+    }
 }

@@ -58,6 +58,32 @@ int fileCreateUnique(TextBase& name, int& handle) {
     return error;
 }
 
+// IOCTL 4409h: bit 12 of DX is set for a drive of the network redirector.
+bool currentDriveIsRemote() {
+    Registers r{0x4409, 0, 0, 0, 0, 0};
+    return !callDos(r) && (r.dx & 0x1000) != 0;
+}
+
+// DOS has no lock that every network redirector keeps. On a local drive no
+// other instance runs, and a file left under the name is replaced; on a
+// network drive a file under the name may be another machine's, so the name
+// counts as held wherever a file has it (create new file, 5Bh, fails with
+// 50h) and a name of its own is made instead.
+int fileCreateHeld(const char* preferred, TextBase& name, int& handle) {
+    constexpr int nameTaken = 0x50;
+    if (!currentDriveIsRemote()) {
+        name.assign(preferred);
+        return fileCreate(preferred, handle);
+    }
+    int error = openOrCreate(0x5B00, preferred, handle);
+    if (error == dosOk) name.assign(preferred);
+    if (error != nameTaken) return error;
+    name.clear();
+    return fileCreateUnique(name, handle);
+}
+
+void fileReleaseHeld() {}
+
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got) {
     Registers r{0x3F00, static_cast<unsigned short>(handle), static_cast<unsigned short>(count),
                 nearAddress(buffer), 0, 0};

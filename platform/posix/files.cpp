@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -164,6 +165,59 @@ int fileCreateUnique(TextBase& name, int& handle) {
     fchmod(handle, 0666 & ~mask);
     name.assign(pattern);
     return dosOk;
+}
+
+namespace {
+// The lock on the game directory that holds the preferred name; -1 while
+// none is held. A lock of the directory, not of the file: the file is made
+// anew and removed while the name is held.
+int heldDirectory = -1;
+
+bool holdDirectory() {
+    int directory = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return false;
+    if (flock(directory, LOCK_EX | LOCK_NB) != 0) {
+        close(directory);
+        return false;
+    }
+    heldDirectory = directory;
+    return true;
+}
+
+// "ZOLT", four hex digits and ".TMP", upper case, so that DOSBox shows the
+// same name to a DOS game; made only where no file has the name.
+int createOwnName(TextBase& name, int& handle) {
+    constexpr int tries = 64;
+    name.clear();
+    unsigned number = static_cast<unsigned>(getpid()) * 2654435761u;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < tries && error == EEXIST; ++attempt, number += 40503u) {
+        char own[] = "ZOLT0000.TMP";
+        for (int digit = 0; digit < 4; ++digit) {
+            unsigned nibble = (number >> (28 - 4 * digit)) & 0x0F;
+            own[4 + digit] = static_cast<char>(nibble < 10 ? '0' + nibble : 'A' + nibble - 10);
+        }
+        handle = open(own, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (handle >= 0) {
+            name.assign(own);
+            return dosOk;
+        }
+        error = errno;
+    }
+    return dosErrorFor(error, "");
+}
+}  // namespace
+
+int fileCreateHeld(const char* preferred, TextBase& name, int& handle) {
+    if (heldDirectory < 0 && !holdDirectory()) return createOwnName(name, handle);
+    name.assign(preferred);
+    return fileCreate(preferred, handle);
+}
+
+void fileReleaseHeld() {
+    if (heldDirectory < 0) return;
+    close(heldDirectory);
+    heldDirectory = -1;
 }
 
 int fileRead(int handle, void* buffer, unsigned count, unsigned& got) {

@@ -10,8 +10,6 @@
 namespace zolt {
 
 namespace {
-// Larger lumps of these kinds are no text a WAD's author wrote by hand.
-constexpr std::uint32_t largestTextLump = 1 << 20;
 constexpr std::uint32_t mostLumps = 1 << 16;
 
 std::string trimmed(const std::string& text) {
@@ -128,15 +126,28 @@ bool directory(std::ifstream& file, std::vector<Lump>& lumps) {
     return true;
 }
 
-// The last lump of the name, as the engines take the last one.
-bool lumpText(std::ifstream& file, const std::vector<Lump>& lumps, const char* name, std::string& text) {
+// The last lump of the name, as the engines take the last one, as far as
+// the bytes `left` reach: a longer one is cut after its last whole line
+// there, and the bytes read are taken from `left`.
+bool lumpText(std::ifstream& file, const std::vector<Lump>& lumps, const char* name, std::string& text,
+              std::uint32_t& left) {
+    text.clear();
     for (auto lump = lumps.rbegin(); lump != lumps.rend(); ++lump) {
         if (lump->name != name) continue;
-        if (lump->size > largestTextLump) return false;
-        text.assign(lump->size, '\0');
+        std::uint32_t size = lump->size < left ? lump->size : left;
+        text.assign(size, '\0');
         file.clear();
         file.seekg(lump->offset);
-        return static_cast<bool>(file.read(text.data(), lump->size));
+        if (!file.read(text.data(), size)) {
+            text.clear();
+            return false;
+        }
+        left -= size;
+        if (size < lump->size) {
+            size_t lastLine = text.find_last_of('\n');
+            text.erase(lastLine == std::string::npos ? 0 : lastLine + 1);
+        }
+        return true;
     }
     return false;
 }
@@ -192,11 +203,16 @@ bool wadLevelNames(const std::string& path, const std::string& mapPrefix, LevelN
     std::ifstream file(path, std::ios::binary);
     std::vector<Lump> lumps;
     if (!file || !directory(file, lumps)) return false;
+    // The budget goes first to the lumps whose names count most.
+    std::uint32_t left = nameLumpBudget;
+    std::string umapinfo, mapinfo, dehacked;
+    lumpText(file, lumps, "UMAPINFO", umapinfo, left);
+    lumpText(file, lumps, "MAPINFO", mapinfo, left);
+    lumpText(file, lumps, "DEHACKED", dehacked, left);
     LevelNames own;
-    std::string text;
-    if (lumpText(file, lumps, "DEHACKED", text)) dehackedLevelNames(text, mapPrefix, own);
-    if (lumpText(file, lumps, "MAPINFO", text)) mapinfoLevelNames(text, own);
-    if (lumpText(file, lumps, "UMAPINFO", text)) umapinfoLevelNames(text, own);
+    dehackedLevelNames(dehacked, mapPrefix, own);
+    mapinfoLevelNames(mapinfo, own);
+    umapinfoLevelNames(umapinfo, own);
     for (const auto& [level, name] : own) names[level] = name;
     return true;
 }

@@ -22,6 +22,12 @@ void umapinfoLevelNames(const std::string& text, LevelNames& names);
 // MAPINFO's "map 5 "NAME"" and "map MAP05 "Name"".
 void mapinfoLevelNames(const std::string& text, LevelNames& names);
 
+// The bytes of name lumps read of one WAD at most, so that no WAD costs
+// more than about this much text: UMAPINFO first, then MAPINFO, then
+// DEHACKED, each as far as the rest reaches, cut after its last whole line
+// there. Hand-written lumps are a few KB; a large DEHACKED patch some 100.
+constexpr unsigned long nameLumpBudget = 256 * 1024;
+
 // Every level name of the WAD at the host path, added to `names` over what
 // is there (UMAPINFO before MAPINFO before DEHACKED); false when it is no
 // WAD that can be read.

@@ -6,7 +6,10 @@
 #include "platform/posix/wadlevels.h"
 #include "platform/wadnames.h"
 
+#include <map>
 #include <strings.h>
+#include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace zolt {
@@ -40,16 +43,54 @@ std::vector<Wad> wadsPlayed() {
     return wads;
 }
 
+// What one WAD names, kept while the file keeps its size and modification
+// time: a change of the list reads only the WADs it brings.
+struct ReadWad {
+    off_t size;
+    timespec modified;
+    LevelNames names;
+};
+std::map<std::pair<std::string, std::string>, ReadWad> readWads;
+
+bool unchanged(const ReadWad& read, const struct stat& now) {
+    return read.size == now.st_size && read.modified.tv_sec == now.st_mtim.tv_sec &&
+           read.modified.tv_nsec == now.st_mtim.tv_nsec;
+}
+
+// False, and the WAD forgotten, where it cannot be looked at.
+const LevelNames* namesOf(const Wad& wad, bool& reread) {
+    auto key = std::make_pair(wad.path, wad.mapPrefix);
+    struct stat now;
+    if (stat(wad.path.c_str(), &now) != 0) {
+        reread = reread || readWads.erase(key) > 0;
+        return nullptr;
+    }
+    auto found = readWads.find(key);
+    if (found != readWads.end() && unchanged(found->second, now)) return &found->second.names;
+    ReadWad& read = readWads[key];
+    read.size = now.st_size;
+    read.modified = now.st_mtim;
+    read.names.clear();
+    wadLevelNames(wad.path, wad.mapPrefix, read.names);
+    reread = true;
+    return &read.names;
+}
+
 const LevelNames& currentNames() {
     static std::string readFor;
     static LevelNames names;
     std::vector<Wad> wads = wadsPlayed();
     std::string key;
     for (const Wad& wad : wads) key += wad.path + '\n';
-    if (key == readFor) return names;
+    std::vector<const LevelNames*> each;
+    bool reread = false;
+    for (const Wad& wad : wads) each.push_back(namesOf(wad, reread));
+    if (key == readFor && !reread) return names;
     readFor = key;
     names.clear();
-    for (const Wad& wad : wads) wadLevelNames(wad.path, wad.mapPrefix, names);
+    for (const LevelNames* own : each)
+        if (own != nullptr)
+            for (const auto& [level, name] : *own) names[level] = name;
     return names;
 }
 }  // namespace

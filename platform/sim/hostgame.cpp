@@ -42,7 +42,7 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     std::string line = "run " + shownPath(program);
     for (const std::string& argument : arguments) line += " " + shownPath(argument);
     machine().event(line);
-    printResponseFile();
+    printResponseFile(arguments);
     machine().runOutsideProgram();
     const ProgramRun* behaviour = behaviourOf(program);
     exitCode = 0;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <strings.h>
 #include <sys/stat.h>
 
@@ -40,12 +41,23 @@ bool isFile(const std::string& dosName) {
     return stat(hostPath(dosName).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::vector<std::string> words(const std::string& tail) {
+    std::istringstream stream(tail);
+    std::vector<std::string> found;
+    for (std::string word; stream >> word;) found.push_back(word);
+    return found;
+}
+
 }  // namespace
 
-// "| " and each line of ZOLTCMD.TMP; a bare "|" for an empty line.
-void printResponseFile() {
-    if (!isFile("ZOLTCMD.TMP")) return;
-    std::ifstream file(hostPath("ZOLTCMD.TMP"), std::ios::binary);
+// "| " and each line of the response file the "@" word names, else of
+// ZOLTCMD.TMP; a bare "|" for an empty line.
+void printResponseFile(const std::vector<std::string>& words) {
+    std::string name = "ZOLTCMD.TMP";
+    for (const std::string& word : words)
+        if (word.size() > 1 && word[0] == '@') name = word.substr(1);
+    if (!isFile(name)) return;
+    std::ifstream file(hostPath(name), std::ios::binary);
     std::ostringstream bytes;
     bytes << file.rdbuf();
     std::string content = bytes.str();
@@ -70,7 +82,7 @@ int run(const std::string& program, const std::string& tail, void (*work)(const 
     int standInError = dosOk;
     if (!isFile(program) && runHostStandIn(program, tail, standInError)) return standInError;
     machine().event("run " + shown(program) + " " + shown(tail));
-    printResponseFile();
+    printResponseFile(words(tail));
     if (!isFile(program)) return dosFileNotFound;
     machine().runOutsideProgram();
     const ProgramRun* behaviour = behaviourOf(program);

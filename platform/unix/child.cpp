@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,16 +71,18 @@ struct HeldEndSignals {
 
 // In the child, between fork and exec: only what a forked child may do. An
 // end signal held meanwhile comes in once it would end the child.
+// The child asks for SIGHUP when this program dies, as a hangup of the
+// terminal would end it: a game, DOSBox and a shell all end on it. A parent
+// that died before the child asked has left it to another already: then the
+// child does not run at all.
 [[noreturn]] void execChild(const ChildStart& start, char* const* argv, int inputEnd,
-                            int reportEnd, const sigset_t& signalMask) {
+                            int reportEnd, const sigset_t& signalMask, pid_t parent) {
     for (int number : {SIGINT, SIGQUIT, SIGTSTP, SIGHUP, SIGTERM}) signal(number, SIG_DFL);
+    if (prctl(PR_SET_PDEATHSIG, SIGHUP) != 0 || getppid() != parent) _exit(127);
     sigprocmask(SIG_SETMASK, &signalMask, nullptr);
     if (reportEnd == childInputDescriptor) reportEnd = fcntl(reportEnd, F_DUPFD_CLOEXEC, 10);
     for (const auto& [name, value] : start.environment) setenv(name.c_str(), value.c_str(), 1);
-    if (!start.errorFile.empty()) {
-        int errors = open(start.errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (errors >= 0) dup2(errors, 2);
-    }
+    if (start.errorDescriptor >= 0) dup2(start.errorDescriptor, 2);
     if (inputEnd >= 0 && inputEnd != childInputDescriptor) {
         dup2(inputEnd, childInputDescriptor);
         close(inputEnd);
@@ -159,8 +162,9 @@ int runChild(const ChildStart& start, int* exitCode) {
     {
         ParentSignals quiet;
         HeldEndSignals held;
+        pid_t parent = getpid();
         pid_t child = fork();
-        if (child == 0) execChild(start, argv.data(), inputEnd, report[1], held.before);
+        if (child == 0) execChild(start, argv.data(), inputEnd, report[1], held.before, parent);
         error = child < 0 ? errno : 0;
         close(report[1]);
         if (inputEnd >= 0) close(inputEnd);

@@ -14,13 +14,14 @@ struct ChildStart {
     std::vector<std::string> arguments;  // argv[1] on
     std::vector<std::pair<std::string, std::string>> environment;  // set for it
     std::string input;  // when not empty: readable by it on descriptor inputDescriptor
-    std::string errorFile;  // when not empty: its standard error goes there
+    int errorDescriptor = -1;  // where not negative: its standard error goes there
 };
 
 constexpr int childInputDescriptor = 3;
 
 // Answers 0 when it ran and ended, else the DOS error code of the failure to
-// start it (2, 5, 8 or 11).
+// start it (2, 5, 8 or 11). The child gets SIGHUP when this program dies,
+// even by SIGKILL, so that no game goes on running on the terminal alone.
 // The exit code it ended with (128 + the signal that ended it) goes to
 // exitCode where given.
 int runChild(const ChildStart& start, int* exitCode = nullptr);

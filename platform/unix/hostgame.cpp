@@ -12,7 +12,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace zolt {
@@ -26,24 +27,37 @@ std::string variable(const char* name) {
 // What the engine wrote on its standard error, its last 64 KB: where it
 // fails to start (no display, no sound device it insists on), it says why
 // there.
-std::string errorOutputIn(const std::string& path) {
-    constexpr std::streamoff kept = 64 * 1024;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    std::streamoff size = file.tellg();
+std::string errorOutputIn(int descriptor) {
+    constexpr off_t kept = 64 * 1024;
+    off_t size = lseek(descriptor, 0, SEEK_END);
     if (size <= 0) return "";
-    file.seekg(size > kept ? size - kept : 0);
-    std::string output(static_cast<size_t>(size > kept ? kept : size), '\0');
-    file.read(output.data(), static_cast<std::streamsize>(output.size()));
+    off_t from = size > kept ? size - kept : 0;
+    std::string output(static_cast<size_t>(size - from), '\0');
+    ssize_t got = pread(descriptor, output.data(), output.size(), from);
+    output.resize(got > 0 ? static_cast<size_t>(got) : 0);
     return output;
 }
 
-std::string temporaryFile() {
+// A file of this program's own for the engine's standard error, with no
+// name anyone else can open: in memory, else unnamed in TMPDIR or /tmp,
+// else named there and removed at once. -1 where none can be made; the
+// failure then names the exit code alone.
+int errorCapture() {
+    int descriptor = memfd_create("zolt-engine-errors", MFD_CLOEXEC);
+    if (descriptor >= 0) return descriptor;
     std::string directory = variable("TMPDIR");
-    std::string path = (directory.empty() ? "/tmp" : directory) + "/zolt-engine-XXXXXX";
-    int descriptor = mkstemp(path.data());
-    if (descriptor < 0) return "";
-    close(descriptor);
-    return path;
+    for (const std::string& place : {directory.empty() ? std::string("/tmp") : directory,
+                                     std::string("/tmp")}) {
+        descriptor = open(place.c_str(), O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+        if (descriptor >= 0) return descriptor;
+        std::string path = place + "/zolt-engine-XXXXXX";
+        descriptor = mkostemp(path.data(), O_CLOEXEC);
+        if (descriptor >= 0) {
+            unlink(path.c_str());
+            return descriptor;
+        }
+    }
+    return -1;
 }
 
 // The engines open a window: without a display they would run unseen where
@@ -80,13 +94,14 @@ int runEngine(const std::string& program, const std::vector<std::string>& argume
     ChildStart start;
     start.program = program;
     start.arguments = arguments;
-    start.errorFile = temporaryFile();
+    start.errorDescriptor = errorCapture();
     int error = runChild(start, &exitCode);
-    if (!start.errorFile.empty()) {
-        errorOutput = errorOutputIn(start.errorFile);
-        unlink(start.errorFile.c_str());
-        failureText() = nameOf(program) + ": " + endingWords(exitCode, errorOutput);
+    errorOutput.clear();
+    if (start.errorDescriptor >= 0) {
+        errorOutput = errorOutputIn(start.errorDescriptor);
+        close(start.errorDescriptor);
     }
+    failureText() = nameOf(program) + ": " + endingWords(exitCode, errorOutput);
     return error;
 }
 

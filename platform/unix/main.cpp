@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     ColorMode mode = ColorMode::basic;
     problem.clear();
     bool requested = requestedColorMode(mode, problem);
-    if (!problem.empty()) sayAtEnd("zolt: " + problem + "\n");
+    if (!problem.empty()) sayAtEnd("zolt: " + problem);
     recordFirstArgument(argc > 1 ? argv[1] : nullptr);
     startTerminal(abilities.mouse, abilities.enableAlternate, abilities.glyphs.exitAlternate);
     startEvents(terminalName, utf8);

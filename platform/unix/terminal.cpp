@@ -1,4 +1,6 @@
 #include "platform/unix/terminal.h"
+#include "platform/unix/abilities.h"
+#include "platform/unix/escaped.h"
 
 #include <cerrno>
 #include <csignal>
@@ -17,8 +19,13 @@ constexpr int input = STDIN_FILENO;
 constexpr int output = STDOUT_FILENO;
 
 // xterm private modes: 1049 alternate screen, 7 autowrap, 25 cursor,
-// 1002 button-event mouse tracking, 1006 SGR mouse reports.
-constexpr char enterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25l";
+// 1002 button-event mouse tracking, 1006 SGR mouse reports. Each take of
+// the terminal also puts back every mode the drawing relies on, whatever a
+// program or the shell before left set: insert mode off (4l), no scrolling
+// margins (r), origin mode off (?6l), no reverse screen (?5l), plain
+// attributes, and ASCII in G0, shifted in.
+constexpr char enterSequence[] =
+    "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[4l\x1b[r\x1b[?6l\x1b[?5l\x1b[0m\x1b(B\x0f";
 constexpr char mouseOnSequence[] = "\x1b[?1002h\x1b[?1006h";
 constexpr char leaveSequence[] = "\x1b[0m\x1b[?1006l\x1b[?1002l\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
 
@@ -145,7 +152,9 @@ namespace {
 std::string saidAtEnd;
 }  // namespace
 
-void sayAtEnd(const std::string& words) { saidAtEnd += words; }
+// A line may name a variable's value: its control characters are shown, not
+// sent, as on standard error during the run.
+void sayAtEnd(const std::string& line) { saidAtEnd += escapedControls(line, localeIsUtf8()) + "\n"; }
 
 void restoreTerminal(const std::string& after) {
     putBack(after.data(), after.size());

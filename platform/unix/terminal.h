@@ -28,9 +28,10 @@ void resetPaletteAtEnd(const char* sequence);
 // Undoes startTerminal, then writes `after` on the normal screen; safe to
 // call more than once.
 void restoreTerminal(const std::string& after = "");
-// Words the screen would cover at once, said on standard error when the
-// terminal is given back at the end, below what the end leaves.
-void sayAtEnd(const std::string& words);
+// A line the screen would cover at once, said on standard error when the
+// terminal is given back at the end, below what the end leaves; its control
+// characters escaped as "\xHH".
+void sayAtEnd(const std::string& line);
 // Ctrl-Z: restores the terminal, stops, and on resuming takes it again.
 void suspendTerminal();
 // After a resume from outside: takes the terminal again, as it may have been
