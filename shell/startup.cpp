@@ -108,12 +108,18 @@ void readArgument(Text<20>& argument) {
         if (argument[i] >= 'a' && argument[i] <= 'z') argument.setAt(i, argument[i] - 'a' + 'A');
 }
 
+// The keys of keyboard mode, named under the message that sends the user
+// there.
+constexpr const char* keyboardModeKeys =
+    "Keys: arrows, Tab, Home, End move; Enter, Space click; Backspace right-clicks";
+
 [[noreturn]] void endWithoutMouse() {
     clearScreen();
     writeAt(1, 1, "Red Alert! You don't have installed a mouse driver! Please load a mouse driver!");
     writeAt(1, 2, "If you don't have a mouse, start ZOLT with these parameter: ");
     writeAt(1, 4, "ZOLT /Keyb");
     writeAt(1, 6, "This parameter switch to keyboard mode - !!! read the ZOLT.ENG or ZOLT.GER !!!");
+    writeAt(1, 8, keyboardModeKeys);
     gotoXY(1, 9);
     exitProgram(0);
 }

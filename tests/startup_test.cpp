@@ -119,6 +119,9 @@ TEST(StartUp, WithoutAMouseDriverOnlyKeybLetsItStart) {
         EXPECT_EQ(trimmed(rowText(4)), "ZOLT /Keyb");
         EXPECT_EQ(trimmed(rowText(6)),
                   "This parameter switch to keyboard mode - !!! read the ZOLT.ENG or ZOLT.GER !!!");
+        // Below it, the keys of keyboard mode.
+        EXPECT_EQ(trimmed(rowText(8)),
+                  "Keys: arrows, Tab, Home, End move; Enter, Space click; Backspace right-clicks");
         EXPECT_EQ(attributeAt(1, 1), colors(7, 0));
         EXPECT_EQ(video.cursorColumn + 1, 1);
         EXPECT_EQ(video.cursorRow + 1, 9);

@@ -8,3 +8,4 @@ key F12
 break
 wait 100
 show
+pointer
