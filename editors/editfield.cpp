@@ -1,6 +1,7 @@
 #include "editors/editfield.h"
 #include "editors/levelinfo.h"
 #include "platform/colors.h"
+#include "platform/hostgame.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -45,6 +46,13 @@ constexpr FieldRule number(FieldRule base, const char* whenEmpty, long highest,
 
 constexpr FieldRule upperCased(FieldRule base) {
     base.upperCase = true;
+    return base;
+}
+
+// A demo's file name.
+constexpr FieldRule demoFileName(FieldRule base) {
+    base = upperCased(base);
+    base.typedCaseOnUnix = true;
     return base;
 }
 
@@ -115,10 +123,10 @@ struct FieldRow {
 
 constexpr FieldRow fieldTable[] = {
     {Field::ipxPort, ipxPortRule()},
-    {Field::recordName, upperCased(optionValue(Option::record, 8, 8, demoName,
-                                               EntryStart::current, ShownForm::textOrNone))},
-    {Field::playName, upperCased(optionValue(Option::play, 8, 8, demoName, EntryStart::current,
-                                             ShownForm::textOrNone))},
+    {Field::recordName, demoFileName(optionValue(Option::record, 8, 8, demoName,
+                                                 EntryStart::current, ShownForm::textOrNone))},
+    {Field::playName, demoFileName(optionValue(Option::play, 8, 8, demoName, EntryStart::current,
+                                               ShownForm::textOrNone))},
     {Field::maxDemoSize, maxDemoSizeRule()},
     {Field::mapNumber, mapNumberRule()},
     {Field::players, playersRule()},
@@ -215,7 +223,7 @@ void upperCase(TextBase& text) {
 // rule replaces it. Only the number fields, of at most five digits, are read
 // as numbers.
 void finish(const FieldRule& rule, TextBase& entry, const TextBase& previous) {
-    if (rule.upperCase) upperCase(entry);
+    if (rule.upperCase && !(rule.typedCaseOnUnix && hostNamesAreUnix())) upperCase(entry);
     bool numeric = rule.highest != 0 || rule.zeroGivesWhenEmpty;
     long value = 0;
     bool isNumber = numeric && entry.toNumber(value);

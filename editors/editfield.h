@@ -66,6 +66,9 @@ struct FieldRule {
     unsigned char finalWidth;  // cells blanked on red before the final form
     int typingBackground;      // black, or callerBackground
     void (*redrawDependents)();  // after the final form, before the cursor goes
+    // Where the host names files as Unix does, upperCase leaves the case as
+    // typed: the engines there look for the file by that name.
+    bool typedCaseOnUnix;
 };
 
 const FieldRule& fieldRule(Field field);

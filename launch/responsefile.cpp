@@ -1,5 +1,6 @@
 #include "launch/responsefile.h"
 #include "platform/files.h"
+#include "platform/hostgame.h"
 #include "settings/games.h"
 #include "settings/miscoptions.h"
 #include "settings/pwadpath.h"
@@ -15,16 +16,23 @@ constinit Text<17> dialString;
 namespace {
 constexpr int responseLineLimit = 255;
 
-// "-FILE " and the paths, each followed by a blank but slot 10's. The
-// games' readers split the file on blanks and line ends alike, so where
-// the names do not fit in one line the rest go on the lines after it, each
-// at most 255 characters and cut only between two names.
-void pwadLines(TextFile& file) {
+// The engines of a Unix host load a patch only with "-DEH": there the
+// patches have a line of their own.
+bool patchSlot(int slot) { return hostNamesAreUnix() && namesPatch(settings.pwadName[slot]); }
+
+bool passed(int slot) { return !settings.pwadName[slot].isEmpty() && !settings.pwadAsRead[slot]; }
+
+// "-FILE " (or "-DEH ") and the paths, each followed by a blank but slot
+// 10's. The games' readers split the file on blanks and line ends alike, so
+// where the names do not fit in one line the rest go on the lines after it,
+// each at most 255 characters and cut only between two names.
+void slotLines(TextFile& file, const char* prefix, bool patches) {
     constexpr int lastSlot = pwadSlots - 1;
-    writeText(file, "-FILE ");
-    int length = 6;
+    writeText(file, prefix);
+    int length = 0;
+    while (prefix[length] != '\0') ++length;
     for (int slot = 0; slot < pwadSlots; ++slot) {
-        if (settings.pwadName[slot].isEmpty() || settings.pwadAsRead[slot]) continue;
+        if (!passed(slot) || patchSlot(slot) != patches) continue;
         // One text of the line's size: the line itself is written as it goes,
         // so the frame stays small on the DOS stack.
         Text<responseLineLimit> argument;
@@ -41,6 +49,12 @@ void pwadLines(TextFile& file) {
         length += argument.length() + blank;
     }
     endLine(file);
+}
+
+void pwadLines(TextFile& file) {
+    slotLines(file, "-FILE ", false);
+    for (int slot = 0; slot < pwadSlots; ++slot)
+        if (passed(slot) && patchSlot(slot)) return slotLines(file, "-DEH ", true);
 }
 
 // A blank stands before every enabled text but the first parameter's.

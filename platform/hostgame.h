@@ -22,6 +22,33 @@ bool findHostGame(HostGame& game);
 // directories): what is typed for the game is then taken as typed.
 bool hostNamesAreUnix();
 
+// How the savegames of such a game's engine lie, where they are not the DOS
+// game's files.
+enum class SaveLayout : unsigned char {
+    levelAt43,          // the episode at byte 43, the map at byte 44
+    levelAfterWadList,  // the WADs' paths from byte 36 up to a 0 byte; then
+                        // two bytes, the episode and the map
+};
+
+struct HostSaves {
+    Text<63> before;  // slot n's file: the name up to the slot digit, with its folders
+    Text<7> after;    // and after it
+    SaveLayout layout;
+};
+
+// False where the game's own savegame files are the ones to read (on DOS always).
+bool hostSaves(HostSaves& saves);
+
+// The engine that plays such a game, by its name; false where none does (on
+// DOS always).
+bool hostEngineName(TextBase& name);
+// The game goes on with the next installed engine that plays it, a choice
+// kept for the game directory; false where there is no other.
+bool chooseNextHostEngine();
+
+// Whether the file of that directory and name is the IWAD such a game plays.
+bool isHostIwad(const TextBase& directory, const TextBase& name);
+
 // What a network start asks for beyond the response file, where an engine
 // plays it in place of a DOS driver: the modem's call number then holds the
 // other machine's address. The DOS drivers read only the response file.

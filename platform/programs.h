@@ -27,13 +27,15 @@ constexpr int dosInvalidFormat = 11;
 // its first line names (or the loader it needs).
 constexpr int interpreterMissing = 0x100;
 // Where an engine stands in for a DOS program that is not there (Unix): no
-// engine plays a serial game, or this one plays no network game; or it ran
-// and ended in an error, whose words failureWords gives; or the network game
-// could not start, in words of its own that name no DOS program.
+// engine plays a serial game, or this one plays no network game or has no
+// setup program; or it ran and ended in an error, whose words failureWords
+// gives; or the network game could not start, in words of its own that name
+// no DOS program.
 constexpr int engineNoSerialGame = 200;
 constexpr int engineNoNetworkGame = 201;
 constexpr int programFailed = 202;
 constexpr int networkFailed = 203;
+constexpr int engineNoSetup = 204;
 void failureWords(TextBase& words);
 
 }  // namespace zolt

@@ -25,8 +25,9 @@ constexpr Reason reasons[] = {
     {interpreterMissing, " could not start: the interpreter its first line names is missing!"},
     {engineNoSerialGame, "The engines play no serial game; choose Modem to play over the internet!",
      false},
-    {engineNoNetworkGame, "This engine plays no network game; chocolate-doom and crispy-doom do!",
+    {engineNoNetworkGame, "This engine plays no network game; chocolate-doom, crispy-doom and woof do!",
      false},
+    {engineNoSetup, "This engine has no setup program!", false},
 };
 
 const Reason* reasonOf(int error) {

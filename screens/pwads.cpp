@@ -4,6 +4,7 @@
 #include "platform/dirsearch.h"
 #include "platform/dos.h"
 #include "platform/files.h"
+#include "platform/hostgame.h"
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -101,11 +102,13 @@ bool offersDirectory(const DirectoryEntry& found) {
 }
 
 // A file is offered only when its slot comes back whole from ZOLT.CFG and
-// reaches the game as one argument.
+// reaches the game as one argument. The engines of a Unix host also take
+// patches; the IWAD they play is no PWAD.
 bool offersFile(const DirectoryEntry& found) {
     constexpr unsigned char notFile = attributeDirectory | attributeVolume;
-    return (found.attributes & notFile) == 0 && namesWad(found.name) &&
-           pwadSlotKeeps(here, found.name);
+    bool kind = namesWad(found.name) || (hostNamesAreUnix() && namesPatch(found.name));
+    return (found.attributes & notFile) == 0 && kind && pwadSlotKeeps(here, found.name) &&
+           !isHostIwad(here, found.name);
 }
 
 void place(int at, const TextBase& name, bool directory) {

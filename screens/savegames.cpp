@@ -1,6 +1,7 @@
 #include "screens/savegames.h"
 #include "platform/colors.h"
 #include "platform/files.h"
+#include "platform/hostgame.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
@@ -86,15 +87,98 @@ void markSlot(Slot& slot, const char* description) {
     slot.usable = false;
 }
 
+// Where slot n's file lies: the game's own savegames, or those of the engine
+// that plays the game in its place.
+struct SlotFiles {
+    Text<63> before;
+    Text<7> after;
+    bool host;
+    SaveLayout layout;
+};
+
+SlotFiles slotFiles;
+
+void chooseSlotFiles(const GameRow& game) {
+    HostSaves saves;
+    slotFiles.host = hostSaves(saves);
+    if (slotFiles.host) {
+        slotFiles.before = saves.before;
+        slotFiles.after = saves.after;
+        slotFiles.layout = saves.layout;
+    } else {
+        slotFiles.before = game.saveName;
+        slotFiles.after = game.saveExtension;
+    }
+}
+
+// The list of WADs an engine's savegame names, from byte 36, is read no
+// further than this: a file that holds no end within is none of its saves.
+constexpr unsigned longestWadList = 8192;
+constexpr unsigned wadListStart = 36;
+
+// The two level bytes after the end of the WAD list (0) and the one byte
+// between: read on from the head in small parts.
+bool levelAfterWadList(int handle, const unsigned char* head, unsigned got,
+                       unsigned char* level) {
+    unsigned char part[64];
+    unsigned at = wadListStart;
+    unsigned count = got;
+    const unsigned char* bytes = head;
+    unsigned base = 0;  // the file offset of bytes[0]
+    int after = -1;     // bytes seen since the end of the list
+    while (at < longestWadList + 4) {
+        while (at - base >= count) {
+            base += count;
+            if (readHead(handle, part, sizeof part, count) == false || count == 0) return false;
+            bytes = part;
+        }
+        unsigned char byte = bytes[at - base];
+        if (after >= 0) {
+            if (after >= 2) level[after - 2] = byte;
+            if (++after == 4) return true;
+        } else if (byte == 0) {
+            after = 0;
+        }
+        ++at;
+    }
+    return false;
+}
+
+// An engine's savegame: the level is an episode game's episode and map,
+// else the map alone.
+bool takeHostLevel(Slot& slot, int handle, const unsigned char* bytes, unsigned got,
+                   const GameRow& game) {
+    unsigned char level[2];
+    if (slotFiles.layout == SaveLayout::levelAt43) {
+        if (got < 45) return false;
+        level[0] = bytes[43];
+        level[1] = bytes[44];
+    } else if (!levelAfterWadList(handle, bytes, got, level)) {
+        return false;
+    }
+    Text<12> shown;
+    if (game.episodes != 0) {
+        shown.append('E');
+        shown.appendNumber(level[0]);
+        shown.append('M');
+    } else {
+        shown.append("MAP ");
+    }
+    shown.appendNumber(level[1]);
+    slot.level = shown;
+    return shown.length() <= slot.level.capacity();
+}
+
 // A missing file, or a missing save directory, is an empty slot. A file that
 // cannot be read, is too short to hold its level bytes or names a level too
 // long for its column is shown as unreadable and cannot be chosen: what it
 // holds is no savegame this screen can name.
 void readSlot(int number, const GameRow& game, Slot& slot) {
-    Text<20> name(game.saveName);
+    Text<80> name;
+    name = slotFiles.before;
     name.appendNumber(number);
-    name.append(game.saveExtension);
-    char asciz[21];
+    name.append(slotFiles.after);
+    char asciz[81];
     name.toAsciz(asciz);
     int handle = -1;
     int opened = fileOpenRead(asciz, handle);
@@ -103,16 +187,18 @@ void readSlot(int number, const GameRow& game, Slot& slot) {
     unsigned char bytes[headBytes] = {};
     unsigned got = 0;
     bool read = readHead(handle, bytes, headBytes, got);
-    fileClose(handle);
     SavegameLevel level = game.savegameLevel;
-    if (!read || got < levelBytesEnd(level) || !takeLevel(slot, bytes, level))
-        return markSlot(slot, "<unreadable>");
+    bool named = read && (slotFiles.host ? takeHostLevel(slot, handle, bytes, got, game)
+                                         : got >= levelBytesEnd(level) && takeLevel(slot, bytes, level));
+    fileClose(handle);
+    if (!named) return markSlot(slot, "<unreadable>");
     takeDescription(slot, bytes, got);
     slot.usable = true;
 }
 
 void buildSlots() {
     const GameRow& row = game();
+    chooseSlotFiles(row);
     for (int number = 0; number < slots; ++number) {
         if (row.game == Game::none) markSlot(slotRecords[number], "<empty>");
         else readSlot(number, row, slotRecords[number]);

@@ -108,6 +108,24 @@ void movePwadSlot(int from, int to) {
     settings.pwadAsRead[from] = false;
 }
 
+namespace {
+bool endsWithCaseless(const TextBase& name, const char* end) {
+    int length = 0;
+    while (end[length] != '\0') ++length;
+    if (name.length() < length) return false;
+    for (int i = 0; i < length; ++i) {
+        char c = name[name.length() - length + i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c != end[i]) return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool namesPatch(const TextBase& name) {
+    return endsWithCaseless(name, ".DEH") || endsWithCaseless(name, ".BEX");
+}
+
 void gatherPwadSlots() {
     int filled = 0;
     for (int slot = 0; slot < pwadSlots; ++slot) {

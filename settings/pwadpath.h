@@ -39,6 +39,11 @@ void appendPwadArgument(TextBase& line, const TextBase& directory, const TextBas
 
 // Slot `to` takes what slot `from` holds, and `from` is emptied.
 void movePwadSlot(int from, int to);
+
+// Whether the name is a DEHACKED patch (".deh", ".bex", in any case), which
+// the engines of a Unix host take with "-DEH", not with "-FILE".
+bool namesPatch(const TextBase& name);
+
 // Moves the filled slots (those with a name) together from slot 1 on, in
 // their order, empties the others and sets pwadNext past the last filled one.
 void gatherPwadSlots();

@@ -8,6 +8,7 @@
 #include "settings/settings.h"
 #include "settings/state.h"
 #include "settings/values.h"
+#include "shell/engineline.h"
 #include "shell/hitmap.h"
 #include "shell/miscpage.h"
 
@@ -101,7 +102,7 @@ int listMainSpans(ClickSpan* spans, int capacity) {
         if (region.action.run == switchMiscPage)
             for (int s = first; s < count; ++s) spans[s].pageButton = true;
     }
-    return count;
+    return addEngineSpan(spans, count, capacity);
 }
 
 bool buttonDown(Buttons buttons) {
@@ -123,6 +124,7 @@ void runMainLoop() {
     setClickSpans(listMainSpans);
     for (;;) {
         readMouseCell();
+        if (engineLineClicked()) continue;
         if (!dispatchClick()) return;
         if (keyAvailable() && readKey() == keyEscape) return;
     }

@@ -1,4 +1,5 @@
 #include "shell/mainscreen.h"
+#include "shell/engineline.h"
 #include "editors/digitrows.h"
 #include "editors/editfield.h"
 #include "editors/gametype.h"
@@ -169,6 +170,7 @@ void drawMainFrame() {
     setBackground(red);
     drawDigits(skillRow);
     applyFrameRules();
+    if (drawEngineLine()) setColors(mainScreenColors);
 }
 
 void drawMainValues() {

@@ -70,8 +70,8 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
          "run /usr/games/chocolate-heretic -iwad @D/wads/heretic.wad -savedir @D @ZOLTCMD.TMP"},
         {"each directory of DOOMWADPATH; HEXEN saves in HEXNDATA",
          {"b/hexen.wad", "root/usr/local/share/games/doom/doom.wad"},
-         {"root/usr/games/crispy-hexen"}, {"DOOMWADPATH=@D/a:@D/b"}, "HEXEN.EXE", nullptr,
-         "run /usr/games/crispy-hexen -iwad @D/b/hexen.wad -savedir @D/HEXNDATA @ZOLTCMD.TMP"},
+         {"root/usr/games/chocolate-hexen"}, {"DOOMWADPATH=@D/a:@D/b"}, "HEXEN.EXE", nullptr,
+         "run /usr/games/chocolate-hexen -iwad @D/b/hexen.wad -savedir @D/HEXNDATA @ZOLTCMD.TMP"},
         {"the system's directories in their order",
          {"root/usr/share/doom/doom2.wad", "root/usr/local/share/games/doom/tnt.wad"},
          {"root/usr/games/chocolate-doom"}, {}, "DOOM2.EXE", nullptr,
@@ -83,13 +83,14 @@ TEST(HostGame, TheIwadAndTheEngineAreFoundInTheirOrder) {
          "run /usr/games/chocolate-doom -iwad @D/my/PLUTONIA.WAD -savedir @D @ZOLTCMD.TMP"},
         {"the engines' order, not the directories'", {"doom2.wad"},
          {"bin/prboom-plus", "root/usr/games/crispy-doom"}, {"PATH=@D/bin"}, "DOOM2.EXE",
-         nullptr, "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D @ZOLTCMD.TMP"},
+         nullptr,
+         "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D -WARP 1 -SKILL 3 -COOPERATIVE"},
         {"an engine that saves with -save", {"doom2.wad"}, {"bin/prboom-plus"}, {"PATH=@D/bin"},
          "DOOM2.EXE", nullptr, "run @D/bin/prboom-plus -iwad @D/doom2.wad -save @D @ZOLTCMD.TMP"},
         {"ZOLT_ENGINE chooses by hand", {"doom2.wad"},
          {"root/usr/games/chocolate-doom", "root/usr/games/crispy-doom"},
          {"ZOLT_ENGINE=crispy-doom"}, "DOOM2.EXE", nullptr,
-         "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D @ZOLTCMD.TMP"},
+         "run /usr/games/crispy-doom -iwad @D/doom2.wad -savedir @D -WARP 1 -SKILL 3 -COOPERATIVE"},
         {"a DOS game comes before every IWAD", {"doom2.wad", "DOOM.EXE"},
          {"root/usr/games/chocolate-doom"}, {}, "DOOM.EXE", "Startfile ................ DOOM.EXE",
          nullptr},
@@ -332,8 +333,8 @@ TEST(HostGame, WhatTheEngineCannotPlayIsNamedOnTheScreen) {
     } cases[] = {
         {"Serial", "chocolate-doom", "0", 5, 22,
          "The engines play no serial game; choose Modem to play over the internet! - Press"},
-        {"IPX Network", "woof", "0", 5, 22,
-         "This engine plays no network game; chocolate-doom and crispy-doom do! - Press <E"},
+        {"IPX Network", "dsda-doom", "0", 5, 22,
+         "This engine plays no network game; chocolate-doom, crispy-doom and woof do! - Pr"},
         {"Modem", "chocolate-doom", "1", 5, 24,
          "DOOM2.EXE - /usr/games/chocolate-doom: exit code 1 - Press <ENTER> to return to"},
         {"Modem", "chocolate-doom", "1", 5, 22,
@@ -350,6 +351,207 @@ TEST(HostGame, WhatTheEngineCannotPlayIsNamedOnTheScreen) {
                              std::to_string(c.column) + " " + std::to_string(c.row) + "\n";
         EXPECT_EQ(dir.run(script), 124);
         EXPECT_EQ(row(video, 1), c.message);
+    }
+}
+
+// Each engine is given the response file's parameters where it reads them:
+// the chocolate engines after their own arguments, woof before them (it drops
+// what comes before the file), crispy-doom and dsda-doom on the command line
+// without what stops or crashes them, dsda-doom's recording with the IWAD's
+// compatibility level. A quoted path (it holds a blank) loses its quotes.
+TEST(HostGame, EachEngineGetsTheParametersInTheFormItReads) {
+    struct Case {
+        const char* engine;
+        const char* iwad;
+        const char* run;  // @D: the game directory
+    } cases[] = {
+        {"chocolate-doom", "freedoom2.wad",
+         "run /usr/games/chocolate-doom -iwad @D/freedoom2.wad -savedir @D @ZOLTCMD.TMP"},
+        {"woof", "freedoom2.wad", "run /usr/games/woof @ZOLTCMD.TMP -iwad @D/freedoom2.wad -save @D"},
+        {"crispy-doom", "freedoom1.wad",
+         "run /usr/games/crispy-doom -iwad @D/freedoom1.wad -savedir @D -WARP 2 3 -SKILL 4 "
+         "-COOPERATIVE -LOADGAME 2 -FAST -RECORD Demo1 -file @D/my.wad -FILE @D/my maps/x.wad"},
+        {"dsda-doom", "freedoom1.wad",
+         "run /usr/games/dsda-doom -iwad @D/freedoom1.wad -data @D -WARP 2 3 -SKILL 4 -FAST "
+         "-RECORD Demo1 -file @D/my.wad -FILE @D/my maps/x.wad -complevel 3"},
+        {"dsda-doom", "freedoom2.wad",
+         "run /usr/games/dsda-doom -iwad @D/freedoom2.wad -data @D -WARP 1 -SKILL 4 -FAST "
+         "-RECORD Demo1 -file @D/my.wad -FILE @D/my maps/x.wad -complevel 2"},
+        {"dsda-hexen", "hexen.wad",
+         "run /usr/games/dsda-hexen -iwad @D/hexen.wad -data @D -WARP 1 -SKILL 4 -CLASS 0 -FAST "
+         "-RECORD Demo1 -file @D/my.wad -FILE @D/my maps/x.wad"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.engine) + " " + c.iwad);
+        GameDirectory dir({c.iwad});
+        std::string path = dir.path().string();
+        file(dir.path() / "root/usr/games" / c.engine, true);
+        dir.write("ZOLT.CFG", configFile({{"episode", "2"},
+                                          {"mission", "3"},
+                                          {"skill", "4"},
+                                          {"fast", "-FAST"},
+                                          {"loadGame", "-LOADGAME"},
+                                          {"savegameNumber", "2"},
+                                          {"recordFlag", "\xFB" "Demo1"},
+                                          {"maxDemoFlag", "\xFB" "0"},
+                                          {"paramsEnabled", "YES"},
+                                          {"param1", "\xFB" "-file " + path + "/my.wad"},
+                                          {"pwadsEnabled", "YES"},
+                                          {"pwad1", path + "/my maps/x.wad"}}));
+        dir.run("names unix\nsystem " + path +
+                "/root\nenv COMSPEC=COMMAND.COM\nclick left 5 24\nkey Esc\n");
+        std::string run = c.run;
+        for (size_t at; (at = run.find("@D")) != std::string::npos;) run.replace(at, 2, path);
+        EXPECT_EQ(firstRun(dir.output()), run);
+    }
+}
+
+namespace {
+// A woof savegame's first bytes: the description, its version text, then
+// version, skill, episode and map from byte 40.
+std::string woofSave(const std::string& text, int episode, int map) {
+    std::string bytes = text;
+    bytes.resize(24, '\0');
+    bytes += std::string("Woof 6.0.0").append(6, '\0');
+    bytes += std::string{'\xDD', '\0', '\1', static_cast<char>(episode), static_cast<char>(map)};
+    return bytes + std::string(20, '\0');
+}
+
+// A dsda-doom savegame: the description, a version and a checksum, the
+// WADs' paths up to a 0 byte, then compatibility level, skill, episode, map.
+std::string dsdaSave(const std::string& text, const std::string& wads, int episode, int map) {
+    std::string bytes = text;
+    bytes.resize(24, '\0');
+    bytes += std::string("\1\0\0\0", 4) + std::string("\x86\0\xCD\0\xE8\x34\0\x8C", 8) + wads;
+    if (episode < 0) return bytes;
+    bytes += std::string{'\0', '\x15', '\1', static_cast<char>(episode), static_cast<char>(map)};
+    return bytes + std::string(40, '\0');
+}
+}  // namespace
+
+// woof and dsda-doom name and lay out their saves their own way; the
+// savegame screen reads them where the engine plays, and -LOADGAME loads them.
+TEST(HostGame, TheSavegameScreenShowsTheEnginesOwnSaves) {
+    std::string longList;
+    for (int n = 0; n < 40; ++n) longList += "/usr/share/games/doom/pwad" + std::to_string(n) + ".wad\n";
+    struct Case {
+        const char* engine;
+        const char* iwad;
+        const char* file;
+        std::string bytes;
+        const char* row;  // row 10 + slot of the screen, from column 23
+        int slot;
+    } cases[] = {
+        {"woof", "freedoom1.wad", "woofsav0.dsg", woofSave("E2M3 hangar", 2, 3),
+         "#0  \xE2\x94\x82 E2M3 hangar             \xE2\x94\x82  E2M3", 0},
+        {"woof", "freedoom2.wad", "woofsav2.dsg", woofSave("MAP07 (FREEDOOM2)", 1, 7),
+         "#2  \xE2\x94\x82 MAP07 (FREEDOOM2)       \xE2\x94\x82  MAP 7", 2},
+        {"dsda-doom", "freedoom2.wad", "dsda_doom_data/freedoom2/dsda-doom-savegame1.dsg",
+         dsdaSave("mine", "/usr/share/games/doom/freedoom2.wad\n", 1, 12),
+         "#1  \xE2\x94\x82 mine                    \xE2\x94\x82  MAP 12", 1},
+        {"dsda-doom", "FreeDoom1.WAD", "dsda_doom_data/freedoom1/dsda-doom-savegame4.dsg",
+         dsdaSave("long list", longList, 4, 2),
+         "#4  \xE2\x94\x82 long list               \xE2\x94\x82  E4M2", 4},
+        {"dsda-doom", "freedoom2.wad", "dsda_doom_data/freedoom2/dsda-doom-savegame3.dsg",
+         dsdaSave("cut short", "/usr/share/games/doom/freedoom2.wad", -1, 0),
+         "#3  \xE2\x94\x82 <unreadable>            \xE2\x94\x82  -----", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.engine) + " " + c.file);
+        GameDirectory dir({c.iwad});
+        std::string path = dir.path().string();
+        file(dir.path() / "root/usr/games" / c.engine, true);
+        fs::create_directories((dir.path() / c.file).parent_path());
+        writeFileBytes(dir.path() / c.file, c.bytes);
+        dir.run("system " + path + "/root\nenv COMSPEC=COMMAND.COM\nclick right 50 15\n");
+        std::string shown = screenText(video, 23, 10 + c.slot, 40);
+        EXPECT_EQ(shown.erase(shown.find_last_not_of(' ') + 1), c.row);
+    }
+}
+
+// Where files have Unix names, a demo is recorded and played by the name as
+// typed (the engines look for it by that name), and the PWAD screen offers
+// patches, which reach the engine with -DEH, but not the IWAD it plays.
+TEST(HostGame, DemoAndPatchNamesReachTheEngineAsTheyAre) {
+    GameDirectory dir({"freedoom2.wad"});
+    std::string path = dir.path().string();
+    file(dir.path() / "root/usr/games/chocolate-doom", true);
+    for (const char* name : {"other.wad", "beta.BEX", "patch.deh", "readme.txt"}) dir.write(name, "");
+    dir.write("ZOLT.CFG", configFile({{"pwadsEnabled", "YES"}, {"miscPage", "2"}}));
+    std::string script = "names unix\nsystem " + path + "/root\nenv COMSPEC=COMMAND.COM\n";
+    ASSERT_EQ(dir.run(script + "click left 25 22\n"), 124);
+    std::vector<std::string> files;
+    for (int row = 7; row <= 11; ++row) {
+        std::string name = screenText(video, 14, row, 12);
+        files.push_back(name.erase(name.find_last_not_of(' ') + 1));
+    }
+    EXPECT_EQ(files, (std::vector<std::string>{"..", "root", "beta.BEX", "other.wad", "patch.deh"}));
+
+    dir.run(script + "click left 25 22\nclick left 20 9\nclick left 20 10\nclick left 50 21\n" +
+            "click left 44 15\ntype KbDemo\nkey Enter\nclick left 5 24\nkey Esc\n");
+    const std::string& output = dir.output();
+    EXPECT_NE(output.find("| -RECORD KbDemo\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("| -FILE " + path + "/other.wad \n| -DEH " + path + "/beta.BEX \n"),
+              std::string::npos)
+        << output;
+}
+
+// Without ZOLT_ENGINE the engine is the one chosen on the main screen for
+// the game directory, else the system's alternative for the game where it
+// leads to an engine of the list, else the first of the list. A click on the
+// engine's name under the title bar goes on to the next installed one and
+// keeps it.
+TEST(HostGame, TheEngineIsChosenOnTheScreenElseByTheSystem) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> engines;  // installed in root/usr/games
+        const char* alternative;           // where root/usr/games/doom leads; null: no link
+        const char* kept;                  // ZOLTPORT.CFG's line; null: no file
+        const char* clicks;                // on the engine's name
+        const char* shown;                 // row 2
+        const char* keptAfter;             // ZOLTPORT.CFG afterwards; null: no file
+    } cases[] = {
+        {"the first of the list", {"woof", "crispy-doom"}, nullptr, nullptr, "",
+         "  Engine: crispy-doom", nullptr},
+        {"the system's alternative", {"chocolate-doom", "dsda-doom"}, "dsda-doom", nullptr, "",
+         "  Engine: dsda-doom", nullptr},
+        {"an alternative of no engine of the list", {"chocolate-doom", "boom"}, "boom", nullptr, "",
+         "  Engine: chocolate-doom", nullptr},
+        {"the directory's choice before the alternative", {"chocolate-doom", "dsda-doom", "woof"},
+         "dsda-doom", "woof\r\n", "", "  Engine: woof", "woof\r\n"},
+        {"a choice no longer installed", {"chocolate-doom", "crispy-doom"}, nullptr, "woof\r\n", "",
+         "  Engine: chocolate-doom", "woof\r\n"},
+        {"a click takes the next one and keeps it", {"chocolate-doom", "crispy-doom", "woof"},
+         nullptr, nullptr, "click left 12 2\nclick left 5 24\n", "  Engine: crispy-doom",
+         "crispy-doom\r\n"},
+        {"after the last comes the first", {"chocolate-doom", "crispy-doom", "woof"}, nullptr,
+         "woof\r\n", "click left 3 2\n", "  Engine: chocolate-doom", "chocolate-doom\r\n"},
+        {"a click beside the name does nothing", {"chocolate-doom", "crispy-doom"}, nullptr, nullptr,
+         "click left 30 2\n", "  Engine: chocolate-doom", nullptr},
+        {"one engine only: the click is refused", {"chocolate-doom"}, nullptr, nullptr,
+         "click left 12 2\n", "  Engine: chocolate-doom", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDirectory dir({"freedoom2.wad"});
+        std::string path = dir.path().string();
+        for (const char* engine : c.engines) file(dir.path() / "root/usr/games" / engine, true);
+        if (c.alternative != nullptr)
+            fs::create_symlink(dir.path() / "root/usr/games" / c.alternative, dir.path() / "root/usr/games/doom");
+        if (c.kept != nullptr) dir.write("ZOLTPORT.CFG", c.kept);
+        dir.run("system " + path + "/root\nenv COMSPEC=COMMAND.COM\n" + c.clicks);
+        EXPECT_EQ(row(video, 2), c.shown);
+        if (c.keptAfter == nullptr) {
+            EXPECT_FALSE(dir.exists("ZOLTPORT.CFG"));
+        } else {
+            EXPECT_EQ(dir.read("ZOLTPORT.CFG"), c.keptAfter);
+        }
+        std::string run = firstRun(dir.output());
+        if (!run.empty()) {
+            EXPECT_EQ(run.find("run /usr/games/" + std::string(c.shown + 10) + " "), 0u);
+        }
+        bool refused = dir.output().find("tone 100 10") != std::string::npos;
+        EXPECT_EQ(refused, std::string(c.name).find("refused") != std::string::npos);
     }
 }
 

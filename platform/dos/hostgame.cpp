@@ -9,6 +9,14 @@ bool findHostGame(HostGame&) { return false; }
 
 bool hostNamesAreUnix() { return false; }
 
+bool hostSaves(HostSaves&) { return false; }
+
+bool isHostIwad(const TextBase&, const TextBase&) { return false; }
+
+bool hostEngineName(TextBase&) { return false; }
+
+bool chooseNextHostEngine() { return false; }
+
 void failureWords(TextBase& words) { words.clear(); }
 
 }  // namespace zolt

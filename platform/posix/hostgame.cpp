@@ -2,6 +2,8 @@
 #include "platform/posix/hostgame.h"
 #include "platform/posix/dosnames.h"
 
+#include <cctype>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zolt {
@@ -48,6 +50,50 @@ bool findHostGameFrom(PortPlaces places, HostGame& host) {
     PortGame& game = currentPortGame();
     bool found = findPortGame(places, game);
     return describePortGame(found, game, host);
+}
+
+bool hostSaves(HostSaves& saves) {
+    const PortGame& game = currentPortGame();
+    if (!hostGamePlays || game.engineFacts == nullptr) return false;
+    switch (game.engineFacts->saves) {
+    case SaveNames::dos: return false;
+    case SaveNames::woof:
+        saves.before = "woofsav";
+        saves.layout = SaveLayout::levelAt43;
+        break;
+    case SaveNames::dsda: {
+        // Under a folder named for the IWAD, its name without ".wad".
+        std::string iwad = game.iwad.substr(game.iwad.find_last_of('/') + 1);
+        std::string folder = iwad.substr(0, iwad.rfind('.'));
+        for (char& c : folder) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        assign(saves.before, cp437FromUtf8("dsda_doom_data\\" + folder + "\\dsda-doom-savegame"));
+        saves.layout = SaveLayout::levelAfterWadList;
+        break;
+    }
+    }
+    saves.after = ".dsg";
+    return true;
+}
+
+bool hostEngineName(TextBase& name) {
+    const PortGame& game = currentPortGame();
+    if (!hostGamePlays || game.engine.empty()) return false;
+    assign(name, cp437FromUtf8(engineName(game)));
+    return true;
+}
+
+bool chooseNextHostEngine() { return hostGamePlays && chooseNextEngine(currentPortGame()); }
+
+// The same file, whatever links lead to it.
+bool isHostIwad(const TextBase& directory, const TextBase& name) {
+    const PortGame& game = currentPortGame();
+    if (!hostGamePlays || game.iwad.empty()) return false;
+    std::string dos(directory.data(), directory.length());
+    if (!dos.empty() && dos.back() != '\\' && dos.back() != '/') dos += '\\';
+    dos.append(name.data(), name.length());
+    struct stat file, iwad;
+    return stat(hostPath(dos).c_str(), &file) == 0 && stat(game.iwad.c_str(), &iwad) == 0 &&
+           file.st_dev == iwad.st_dev && file.st_ino == iwad.st_ino;
 }
 
 std::string workingDirectory() {

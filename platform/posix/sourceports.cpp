@@ -1,6 +1,9 @@
 #include "platform/posix/sourceports.h"
 #include "platform/posix/listing.h"
 
+#include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -110,26 +113,65 @@ std::string engineList(const HostGameRow& facts) {
     return list;
 }
 
+// The places of the last search, where the engine is chosen again.
+PortPlaces& searchedPlaces() {
+    static PortPlaces places;
+    return places;
+}
+
+bool inList(const HostGameRow& facts, const std::string& name) {
+    for (const Engine* engine : facts.engines)
+        if (engine != nullptr && name == engine->name) return true;
+    return false;
+}
+
+void takeEngine(const PortPlaces& places, PortGame& game, const std::string& path,
+                const std::string& name) {
+    game.engine = path;
+    game.engineFacts = engineFacts(name);
+    game.setup.clear();
+    if (!path.empty() && game.engineFacts != nullptr && game.engineFacts->setup != nullptr)
+        game.setup = installed(places, game.engineFacts->setup);
+}
+
+// The engine named in the game directory's choice file, its one line.
+std::string chosenInDirectory(const PortPlaces& places) {
+    std::ifstream file(places.gameDirectory + "/" + engineChoiceFile, std::ios::binary);
+    std::string name;
+    std::getline(file, name);
+    while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
+// Where the system's link for the game leads, when that is an engine of the list.
+std::string alternativeEngine(const PortPlaces& places, const HostGameRow& facts) {
+    if (!places.systemDirectories || facts.alternative == nullptr) return "";
+    char target[PATH_MAX];
+    std::string link = places.systemRoot + systemEngineDirectory + "/" + facts.alternative;
+    if (realpath(link.c_str(), target) == nullptr || !isProgram(target)) return "";
+    return inList(facts, baseName(target)) ? std::string(target) : "";
+}
+
 void chooseEngine(const PortPlaces& places, PortGame& game) {
     std::string chosen = places.variable("ZOLT_ENGINE");
     if (!chosen.empty()) {
-        game.engine = installed(places, chosen);
-        game.engineFacts = engineFacts(baseName(chosen));
+        takeEngine(places, game, installed(places, chosen), baseName(chosen));
         if (game.engine.empty()) game.problem = "ZOLT_ENGINE names " + chosen + ", which is not installed";
-        else if (game.engineFacts != nullptr && game.engineFacts->setup != nullptr)
-            game.setup = installed(places, game.engineFacts->setup);
         return;
     }
-    for (const Engine* engine : hostRowOf(*game.facts).engines) {
+    const HostGameRow& facts = hostRowOf(*game.facts);
+    std::string kept = chosenInDirectory(places);
+    if (inList(facts, kept) && !installed(places, kept).empty())
+        return takeEngine(places, game, installed(places, kept), kept);
+    std::string alternative = alternativeEngine(places, facts);
+    if (!alternative.empty()) return takeEngine(places, game, alternative, baseName(alternative));
+    for (const Engine* engine : facts.engines) {
         if (engine == nullptr) break;
-        game.engine = installed(places, engine->name);
-        game.engineFacts = engine;
-        if (game.engine.empty()) continue;
-        if (game.engineFacts->setup != nullptr) game.setup = installed(places, game.engineFacts->setup);
-        return;
+        std::string path = installed(places, engine->name);
+        if (!path.empty()) return takeEngine(places, game, path, engine->name);
     }
     game.engineFacts = nullptr;
-    game.problem = "No engine plays " + baseName(game.iwad) + ": install " + engineList(hostRowOf(*game.facts));
+    game.problem = "No engine plays " + baseName(game.iwad) + ": install " + engineList(facts);
 }
 
 // The directories searched for IWADs, in order.
@@ -166,7 +208,32 @@ bool findPortGame(const PortPlaces& places, PortGame& game) {
             if ((found = iwadIn(directory, game))) break;
         if (!found) return false;
     }
+    for (const Complevel& level : complevels)
+        if (strcasecmp(level.iwad, baseName(game.iwad).c_str()) == 0) game.complevel = level.level;
+    searchedPlaces() = places;
     chooseEngine(places, game);
+    return true;
+}
+
+std::vector<std::string> installedEngines(const PortGame& game) {
+    std::vector<std::string> names;
+    if (game.facts == nullptr) return names;
+    for (const Engine* engine : hostRowOf(*game.facts).engines)
+        if (engine != nullptr && !installed(searchedPlaces(), engine->name).empty())
+            names.push_back(engine->name);
+    return names;
+}
+
+bool chooseNextEngine(PortGame& game) {
+    std::vector<std::string> names = installedEngines(game);
+    if (names.empty() || (names.size() == 1 && names[0] == engineName(game))) return false;
+    size_t next = 0;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == engineName(game)) next = (i + 1) % names.size();
+    const PortPlaces& places = searchedPlaces();
+    takeEngine(places, game, installed(places, names[next]), names[next]);
+    std::ofstream file(places.gameDirectory + "/" + engineChoiceFile, std::ios::binary | std::ios::trunc);
+    file << names[next] << "\r\n";
     return true;
 }
 

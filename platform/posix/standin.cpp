@@ -6,9 +6,98 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 
+#include <cstdio>
 #include <strings.h>
 
 namespace zolt {
+
+namespace {
+bool sameWord(const std::string& word, const char* parameter) {
+    return strcasecmp(word.c_str(), parameter) == 0;
+}
+
+// The words of the response file, split at blanks and line ends as the
+// engines split one; a word in double quotes (a path with a blank) is one,
+// without its quotes.
+std::vector<std::string> responseWords(const std::string& path) {
+    std::vector<std::string> words;
+    FILE* file = fopen(path.c_str(), "rb");
+    if (file == nullptr) return words;
+    std::string word;
+    bool quoted = false, started = false;
+    for (int c; (c = fgetc(file)) != EOF;) {
+        bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (c == '"') {
+            quoted = !quoted;
+            started = true;
+        } else if (blank && !quoted) {
+            if (started) words.push_back(word);
+            word.clear();
+            started = false;
+        } else {
+            word += static_cast<char>(c);
+            started = true;
+        }
+    }
+    if (started) words.push_back(word);
+    fclose(file);
+    return words;
+}
+
+struct Parameter {
+    const char* name;
+    int values;  // the words that belong to it
+};
+
+// The parameters an engine may refuse, with their values.
+constexpr Parameter refusable[] = {{"-MAXDEMO", 1}, {"-LOADGAME", 1}, {"-COOPERATIVE", 0}};
+
+// How many words from `at` a parameter the engine refuses takes up, its
+// values with it (an empty value leaves the next parameter alone); 0 for
+// one it takes.
+size_t refusedWords(const Engine& engine, const std::vector<std::string>& words, size_t at) {
+    for (const char* refused : engine.refused) {
+        if (refused == nullptr || !sameWord(words[at], refused)) continue;
+        size_t end = at + 1;
+        for (const Parameter& parameter : refusable)
+            if (sameWord(words[at], parameter.name))
+                for (int n = 0; n < parameter.values && end < words.size() && words[end][0] != '-'; ++n)
+                    ++end;
+        return end - at;
+    }
+    return 0;
+}
+
+// The response file's parameters as the engine is given them on its command
+// line: those it refuses left out, a compatibility level added to a
+// recording where it records only with one.
+std::vector<std::string> commandLineParameters(const PortGame& game, const std::string& path) {
+    const Engine& facts = *game.engineFacts;
+    std::vector<std::string> words = responseWords(path);
+    std::vector<std::string> parameters;
+    bool records = false;
+    for (size_t i = 0; i < words.size();) {
+        if (size_t skipped = refusedWords(facts, words, i)) {
+            i += skipped;
+            continue;
+        }
+        records = records || sameWord(words[i], "-RECORD");
+        parameters.push_back(words[i++]);
+    }
+    if (records && facts.recordsWithComplevel && game.complevel != nullptr)
+        parameters.insert(parameters.end(), {"-complevel", game.complevel});
+    return parameters;
+}
+
+// The folder of the game's own save name (HEXEN's HEXNDATA), where the
+// engine names its saves as the DOS game does; else the game directory.
+std::string saveDirectory(const PortGame& game, const std::string& gameDirectory) {
+    std::string saveName = game.facts->saveName;
+    size_t folderEnd = saveName.rfind('\\');
+    if (game.engineFacts->saves != SaveNames::dos || folderEnd == std::string::npos) return gameDirectory;
+    return gameDirectory + "/" + saveName.substr(0, folderEnd);
+}
+}  // namespace
 
 bool engineCommand(const PortGame& game, PortStart start, const std::vector<std::string>& network,
                    const std::string& gameDirectory, const std::string& responseTail,
@@ -17,20 +106,25 @@ bool engineCommand(const PortGame& game, PortStart start, const std::vector<std:
     arguments.clear();
     if (start == PortStart::setup) {
         program = game.setup;
+        if (facts != nullptr && facts->setupGame != nullptr) arguments = {"-game", facts->setupGame};
         return !program.empty();
     }
     if (start == PortStart::network && (facts == nullptr || !facts->udpNetgame)) return false;
     program = game.engine;
-    arguments = {"-iwad", game.iwad};
-    if (facts != nullptr) {
-        std::string saves = gameDirectory;
-        std::string saveName = game.facts->saveName;
-        size_t folderEnd = saveName.rfind('\\');
-        if (folderEnd != std::string::npos) saves += "/" + saveName.substr(0, folderEnd);
-        arguments.insert(arguments.end(), {facts->saveFlag, saves});
-    }
+    ResponseForm form = facts != nullptr ? facts->form : ResponseForm::fileLast;
+    bool file = !responseTail.empty() && responseTail[0] == '@';
+    if (file && form == ResponseForm::fileFirst) arguments.push_back(responseTail);
+    arguments.insert(arguments.end(), {"-iwad", game.iwad});
+    if (facts != nullptr)
+        arguments.insert(arguments.end(), {facts->saveFlag, saveDirectory(game, gameDirectory)});
     arguments.insert(arguments.end(), network.begin(), network.end());
-    if (!responseTail.empty()) arguments.push_back(responseTail);
+    if (file && form == ResponseForm::commandLine) {
+        std::vector<std::string> parameters =
+            commandLineParameters(game, gameDirectory + "/" + responseTail.substr(1));
+        arguments.insert(arguments.end(), parameters.begin(), parameters.end());
+    } else if (!responseTail.empty() && form != ResponseForm::fileFirst) {
+        arguments.push_back(responseTail);
+    }
     return true;
 }
 
@@ -110,7 +204,7 @@ int runEngine(const PortGame& game, PortStart start, const std::vector<std::stri
     std::string program;
     std::vector<std::string> arguments;
     if (!engineCommand(game, start, network, gameDirectory, tail, program, arguments))
-        return start == PortStart::setup ? dosFileNotFound : engineNoNetworkGame;
+        return start == PortStart::setup ? engineNoSetup : engineNoNetworkGame;
     int exitCode = 0;
     std::string errorOutput;
     int error = run(program, arguments, exitCode, errorOutput);

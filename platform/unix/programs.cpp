@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/startfailure.h"
 #include "platform/posix/dosnames.h"
+#include "platform/screen.h"
 #include "platform/unix/child.h"
 #include "platform/unix/commands.h"
 #include "platform/unix/dosbox.h"
@@ -176,8 +177,12 @@ int runCommandInterpreter(const TextBase& tail) {
     case InterpretedCommand::run: {
         // Where the interpreter would say that the command's program is not
         // there, or did not start, ZOLT says so.
+        // The words stand at the top of the blank screen, as after a start.
         int error = runFromDirectory(command.name, joined(command.words));
-        if (error != dosOk) reportStartFailure(Text<79>(command.name.c_str()), error);
+        if (error != dosOk) {
+            gotoXY(1, 1);
+            reportStartFailure(Text<79>(command.name.c_str()), error);
+        }
         return dosOk;
     }
     case InterpretedCommand::shell: return interactiveShell(command.prompt);
