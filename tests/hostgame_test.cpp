@@ -530,6 +530,8 @@ TEST(HostGame, TheEngineIsChosenOnTheScreenElseByTheSystem) {
          "click left 30 2\n", "  Engine: chocolate-doom", nullptr},
         {"one engine only: the click is refused", {"chocolate-doom"}, nullptr, nullptr,
          "click left 12 2\n", "  Engine: chocolate-doom", nullptr},
+        {"a link under the file's name is replaced, not followed", {"chocolate-doom", "woof"},
+         nullptr, "link", "click left 12 2\n", "  Engine: woof", "woof\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -538,13 +540,23 @@ TEST(HostGame, TheEngineIsChosenOnTheScreenElseByTheSystem) {
         for (const char* engine : c.engines) file(dir.path() / "root/usr/games" / engine, true);
         if (c.alternative != nullptr)
             fs::create_symlink(dir.path() / "root/usr/games" / c.alternative, dir.path() / "root/usr/games/doom");
-        if (c.kept != nullptr) dir.write("ZOLTPORT.CFG", c.kept);
+        bool link = c.kept != nullptr && std::string(c.kept) == "link";
+        if (link) {
+            dir.write("elsewhere", "x");
+            fs::create_symlink(dir.path() / "elsewhere", dir.path() / "ZOLTPORT.CFG");
+        } else if (c.kept != nullptr) {
+            dir.write("ZOLTPORT.CFG", c.kept);
+        }
         dir.run("system " + path + "/root\nenv COMSPEC=COMMAND.COM\n" + c.clicks);
         EXPECT_EQ(row(video, 2), c.shown);
         if (c.keptAfter == nullptr) {
             EXPECT_FALSE(dir.exists("ZOLTPORT.CFG"));
         } else {
             EXPECT_EQ(dir.read("ZOLTPORT.CFG"), c.keptAfter);
+        }
+        if (link) {
+            EXPECT_EQ(dir.read("elsewhere"), "x");
+            EXPECT_FALSE(fs::is_symlink(dir.path() / "ZOLTPORT.CFG"));
         }
         std::string run = firstRun(dir.output());
         if (!run.empty()) {

@@ -143,6 +143,17 @@ std::string chosenInDirectory(const PortPlaces& places) {
     return name;
 }
 
+// As ZOLT.CFG is written: a link under the name is replaced, never followed.
+void keepChoice(const std::string& path, const std::string& name) {
+    unlink(path.c_str());
+    int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (file < 0) return;
+    std::string line = name + "\r\n";
+    ssize_t written = write(file, line.data(), line.size());
+    (void)written;  // a choice not kept is made again at the next start
+    close(file);
+}
+
 // Where the system's link for the game leads, when that is an engine of the list.
 std::string alternativeEngine(const PortPlaces& places, const HostGameRow& facts) {
     if (!places.systemDirectories || facts.alternative == nullptr) return "";
@@ -232,8 +243,7 @@ bool chooseNextEngine(PortGame& game) {
         if (names[i] == engineName(game)) next = (i + 1) % names.size();
     const PortPlaces& places = searchedPlaces();
     takeEngine(places, game, installed(places, names[next]), names[next]);
-    std::ofstream file(places.gameDirectory + "/" + engineChoiceFile, std::ios::binary | std::ios::trunc);
-    file << names[next] << "\r\n";
+    keepChoice(places.gameDirectory + "/" + engineChoiceFile, names[next]);
     return true;
 }
 
