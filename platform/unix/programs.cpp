@@ -13,6 +13,7 @@
 #include "platform/unix/dosboxnet.h"
 #include "platform/posix/rendezvous.h"
 #include "platform/unix/hostgame.h"
+#include "platform/unix/terminal.h"
 
 #include <cstdlib>
 #include <optional>
@@ -69,7 +70,9 @@ std::string networkConfiguration(const DosboxNetwork& network, std::vector<std::
 }
 
 // DOSBox on the current directory; 11 (invalid format) when DOSBox is not
-// there or cannot carry the command. A network driver gets DOSBox's network.
+// there or cannot carry the command, dosboxRanNothing when the program did
+// not run in it. A network driver gets DOSBox's network. DOSBox itself keeps
+// the last screen of a program that ended with an exit code other than 0.
 int runInDosbox(const std::string& dosName, const std::string& tail) {
     char buffer[4096];
     if (getcwd(buffer, sizeof buffer) == nullptr || !programFound("dosbox")) return dosInvalidFormat;
@@ -80,10 +83,12 @@ int runInDosbox(const std::string& dosName, const std::string& tail) {
     std::optional<MountLink> link;
     std::string mounted = buffer;
     if (!mountTakesPath(mounted)) mounted = link.emplace(mounted).path();
+    DosboxRun run(dosName, tail);
     ChildStart start;
     start.program = "dosbox";
     start.searchPath = true;
-    if (mounted.empty() || !dosboxArguments(mounted, dosName, tail, start.arguments, network.commands))
+    if (mounted.empty() || run.path().empty() ||
+        !dosboxArguments(mounted, run.path(), dosName, tail, start.arguments, network.commands))
         return dosInvalidFormat;
     std::string configuration = networkConfiguration(network, start.arguments);
     if (!network.settings.empty() && configuration.empty()) return dosNotEnoughMemory;
@@ -96,11 +101,14 @@ int runInDosbox(const std::string& dosName, const std::string& tail) {
         error = runChild(start);
     }
     if (!configuration.empty()) unlink(configuration.c_str());
-    return error;
+    // DOSBox ended by the signal that ends ZOLT says nothing of the program.
+    if (error != dosOk || endRequestSignal() != 0) return error;
+    return run.exitCode() < 0 ? dosboxRanNothing : dosOk;
 }
 
-// A DOS program runs in DOSBox, executable bit or not.
-int runFromDirectory(const std::string& dosName, const std::string& tail) {
+// A DOS program runs in DOSBox, executable bit or not. The exit code of a
+// Unix program goes to exitCode where given.
+int runFromDirectory(const std::string& dosName, const std::string& tail, int* exitCode = nullptr) {
     ChildStart start;
     int error = findProgram(dosName, start.program);
     int standInError = dosOk;
@@ -109,8 +117,10 @@ int runFromDirectory(const std::string& dosName, const std::string& tail) {
     if (isDosProgram(hostPath(dosName))) return runInDosbox(dosName, tail);
     if (error != dosOk) return error;
     start.arguments = tailWords(tail);
-    return runChild(start);
+    return runChild(start, exitCode);
 }
+
+int exitCode = 0;
 
 std::string joined(const std::vector<std::string>& words) {
     std::string text;
@@ -165,15 +175,28 @@ int interactiveShell(const std::string& dosPrompt) {
 }  // namespace
 
 int runProgram(const TextBase& program, const TextBase& tail) {
-    return runFromDirectory(cut(program, programLimit), cut(tail, tailLimit));
+    exitCode = 0;
+    int error = runFromDirectory(cut(program, programLimit), cut(tail, tailLimit), &exitCode);
+    if (error != dosOk) exitCode = 0;
+    return error;
 }
+
+int programExitCode() { return exitCode; }
+
+// The commands are carried out here, and their failures named here.
+bool interpreterFinds(const TextBase&) { return true; }
 
 int runCommandInterpreter(const TextBase& tail) {
     InterpretedCommand command = interpretTail(cut(tail, tailLimit));
     switch (command.kind) {
     case InterpretedCommand::nothing: return dosOk;
     case InterpretedCommand::remove: fileDelete(command.name.c_str()); return dosOk;
-    case InterpretedCommand::edit: edit(command.name); return dosOk;
+    case InterpretedCommand::edit: {
+        // No editor at all: said as the interpreter would say it of EDIT.
+        int error = edit(command.name);
+        if (error != dosOk) reportStartFailure(Text<4>("EDIT"), error);
+        return dosOk;
+    }
     case InterpretedCommand::run: {
         // Where the interpreter would say that the command's program is not
         // there, or did not start, ZOLT says so.
