@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "settings/settings.h"
+#include "settings/values.h"
 #include "settings/state.h"
 
 namespace zolt {
@@ -103,7 +104,8 @@ void start(StartKind kind, const TextBase& program) {
 }  // namespace
 
 void dialWarning() {
-    if (settings.networkDevice == "Modem" && settings.modemConnect == "DIAL" &&
+    if (holds(settings.networkDevice, NetworkDevice::modem) &&
+        holds(settings.modemConnect, ConnectMethod::dial) &&
         settings.callNumber.isEmpty())
         tone(dialWarningHertz, dialWarningMilliseconds);
 }
