@@ -16,6 +16,7 @@
 #include "platform/unix/terminal.h"
 
 #include <cstdlib>
+#include <glob.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,6 +46,31 @@ std::string variable(const char* name) {
     return value != nullptr ? value : "";
 }
 
+// DOSBox's own configuration file is named after its version
+// ("dosbox-0.74-3.conf" on Debian); where several versions have left one, the
+// newest is the one in use.
+std::string ownDosboxConfiguration() {
+    std::string pattern = variable("HOME") + "/.dosbox/dosbox-*.conf";
+    glob_t found;
+    std::string newest;
+    struct timespec newestTime {};
+    if (glob(pattern.c_str(), 0, nullptr, &found) == 0) {
+        for (size_t i = 0; i < found.gl_pathc; ++i) {
+            struct stat info;
+            const char* path = found.gl_pathv[i];
+            if (stat(path, &info) != 0 || !S_ISREG(info.st_mode) || access(path, R_OK) != 0) continue;
+            bool newer = info.st_mtim.tv_sec > newestTime.tv_sec ||
+                         (info.st_mtim.tv_sec == newestTime.tv_sec && info.st_mtim.tv_nsec > newestTime.tv_nsec);
+            if (newest.empty() || newer) {
+                newest = path;
+                newestTime = info.st_mtim;
+            }
+        }
+    }
+    globfree(&found);
+    return newest;
+}
+
 // DOSBox reads the user's own configuration only where it is given no other:
 // it is given first, then ZOLT's network settings.
 std::string networkConfiguration(const DosboxNetwork& network, std::vector<std::string>& arguments) {
@@ -62,8 +88,8 @@ std::string networkConfiguration(const DosboxNetwork& network, std::vector<std::
         return "";
     }
     std::vector<std::string> configurations;
-    std::string own = variable("HOME") + "/.dosbox/dosbox-0.74.conf";
-    if (access(own.c_str(), R_OK) == 0) configurations = {"-conf", own};
+    std::string own = ownDosboxConfiguration();
+    if (!own.empty()) configurations = {"-conf", own};
     configurations.insert(configurations.end(), {"-conf", path});
     arguments.insert(arguments.begin(), configurations.begin(), configurations.end());
     return path;
