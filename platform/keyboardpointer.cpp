@@ -259,10 +259,10 @@ bool press(int which, bool passStarts) {
 // buttons to come up leaves the keys after the release to the screen it
 // opens.
 void actOnKeys(bool passStarts) {
-    keepOnAStop(passStarts);
     takeRepeats();
     bool wasDown = down[0] || down[1];
     releaseHeldOut();
+    keepOnAStop(passStarts);
     if (!passStarts && wasDown) return;
     while (queued > 0) {
         Role role = roleOf(queue[0]);

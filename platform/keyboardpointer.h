@@ -44,8 +44,8 @@ unsigned long pointerMilliseconds();
 void keepKeyboardPointer();
 // Every mouse reset tells whether a driver answered. Without one, or where
 // keyboard mode is kept, it starts keyboard mode (or goes on with it), the
-// pointer shown hidden and not confined, no button down, as driver
-// function 0 leaves a pointer; else it ends keyboard mode.
+// pointer hidden and not confined, as driver function 0 leaves a pointer;
+// else it ends keyboard mode. A fresh machine ends it too.
 void keyboardPointerReset(bool driverAnswers);
 void stopKeyboardPointer();
 bool keyboardPointerActive();

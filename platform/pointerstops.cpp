@@ -45,7 +45,8 @@ int groupsOf(const ClickSpan& span, Group* groups) {
 bool isDigitRow(const ClickSpan& span, const Group* groups, int count) {
     if (count < 2) return false;
     for (int i = 0; i < count; ++i)
-        if (groups[i].length != 1 || !isDigit(cellAt(groups[i].column, span.row).character)) return false;
+        if (groups[i].length != 1 || !isDigit(cellAt(groups[i].column, span.row).character))
+            return false;
     return true;
 }
 
@@ -94,7 +95,8 @@ int nearestToward(const Stops& stops, int column, int row, Toward way, bool same
     int best = -1, bestDistance = 0;
     for (int i = 0; i < stops.count; ++i) {
         int distance = distanceToward(stops.stop[i], column, row, way, sameRowOnly);
-        if (distance >= 0 && (best < 0 || distance < bestDistance)) best = i, bestDistance = distance;
+        if (distance >= 0 && (best < 0 || distance < bestDistance))
+            best = i, bestDistance = distance;
     }
     return best;
 }
@@ -153,7 +155,8 @@ int stopToward(const Stops& stops, int column, int row, Toward way) {
 int nearestStop(const Stops& stops, int column, int row) {
     int best = -1, bestDistance = 0;
     for (int i = 0; i < stops.count; ++i) {
-        int distance = rowWeight * absolute(stops.stop[i].row - row) + absolute(stops.stop[i].column - column);
+        const Stop& stop = stops.stop[i];
+        int distance = rowWeight * absolute(stop.row - row) + absolute(stop.column - column);
         if (best < 0 || distance < bestDistance) best = i, bestDistance = distance;
     }
     return best;

@@ -4,6 +4,7 @@
 #include "tests/helpers/gamedir.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -72,6 +73,7 @@ TEST(KeyboardBudgets, CommonChangesTakeFewKeys) {
         dir.run(scriptOf(budget.keys));
         EXPECT_TRUE(budget.done(dir)) << budget.change;
         EXPECT_LE(keysIn(budget.keys), budget.most) << budget.change;
-        std::printf("%-40s %2d keys (at most %d)\n", budget.change, keysIn(budget.keys), budget.most);
+        std::printf("%-40s %2d keys (at most %d)\n", budget.change, keysIn(budget.keys),
+                    budget.most);
     }
 }

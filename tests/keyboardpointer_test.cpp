@@ -150,6 +150,21 @@ TEST(KeyboardPointer, SubScreensStopAtTheirLinesAndButtons) {
     EXPECT_EQ(pointerCell().row, 21);
 }
 
+// The keys never leave the pointer on a blank: where the line it stands on
+// empties (the PWAD list of an empty directory), it goes to the nearest stop.
+TEST(KeyboardPointer, ALineThatEmptiesUnderThePointerSendsItToTheNearestStop) {
+    GameDirectory dir({"DOOM.EXE", "MAPS.WAD"});
+    std::filesystem::create_directory(dir.path() / "SUB");
+    // Add PWADs; SUB below ".." and Enter into it, whose list holds "..".
+    dir.run(keyboardRun(
+        lines("key Up;key Up;key Right;key Enter;key Down;pointer;key Enter;pointer")));
+    std::istringstream printed(dir.output());
+    std::string line, seen;
+    while (std::getline(printed, line))
+        if (line.rfind("pointer", 0) == 0) seen += line + ";";
+    EXPECT_EQ(seen, "pointer 14 8;pointer 14 7;");
+}
+
 // One press is one click, even where the action does not pause: the map's
 // up arrow steps once.
 TEST(KeyboardPointer, APressClicksOnce) {
@@ -163,7 +178,9 @@ TEST(KeyboardPointer, APressClicksOnce) {
 // a click: the game is not started a second time.
 TEST(KeyboardPointer, AWaitForAKeyGetsEnter) {
     GameDirectory dir({"DOOM.EXE"});
-    EXPECT_EQ(dir.run(keyboardRun("program DOOM.EXE missing\nkey Up\nkey Enter\nkey Enter\nkey Esc\n")), 0);
+    EXPECT_EQ(dir.run(keyboardRun(
+                  "program DOOM.EXE missing\nkey Up\nkey Enter\nkey Enter\nkey Esc\n")),
+              0);
     EXPECT_EQ(occurrences(dir.output(), "run DOOM.EXE @ZOLTCMD.TMP"), 1);
 }
 
