@@ -7,6 +7,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "settings/games.h"
+#include "settings/miscoptions.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -61,9 +62,16 @@ constexpr FieldRule ipxPortRule() {
                   nullptr, 64000, OverHighest::previous);
 }
 
+// The value of a misc option, at the cell its row gives.
+constexpr FieldRule optionValue(Option option, int width, int longest, const char* accepted,
+                                EntryStart start, ShownForm shown) {
+    const MiscOption& row = miscOption(option);
+    return rule(row.value, valueColumn(row), row.row, width, longest, accepted, start, shown);
+}
+
 constexpr FieldRule maxDemoSizeRule() {
-    FieldRule result = rule(&settings.maxDemoSize, 74, 15, 4, 4, digits, EntryStart::current,
-                            ShownForm::kilobytesOrNone);
+    FieldRule result = optionValue(Option::maxDemo, 4, 4, digits, EntryStart::current,
+                                   ShownForm::kilobytesOrNone);
     result.clearWidth = 6;  // the old value and its "k"
     result.finalWidth = 6;  // the width of "<none>"
     return result;
@@ -87,8 +95,8 @@ constexpr FieldRule playersRule() {
 }
 
 constexpr FieldRule vfxParamsRule() {
-    FieldRule result = upperCased(rule(&settings.vfxParams, 53, 18, 10, 10, vfxCharacters,
-                                       EntryStart::current, ShownForm::textOrNone));
+    FieldRule result = upperCased(optionValue(Option::vfx, 10, 10, vfxCharacters,
+                                              EntryStart::current, ShownForm::textOrNone));
     result.escEmpties = true;
     return result;
 }
@@ -115,26 +123,42 @@ struct FieldRow {
 
 constexpr FieldRow fieldTable[] = {
     {Field::ipxPort, ipxPortRule()},
-    {Field::recordName, demoFileName(rule(&settings.recordName, 54, 15, 8, 8, demoName,
-                                        EntryStart::current, ShownForm::textOrNone))},
-    {Field::playName, demoFileName(rule(&settings.playName, 52, 16, 8, 8, demoName,
-                                      EntryStart::current, ShownForm::textOrNone))},
+    {Field::recordName, demoFileName(optionValue(Option::record, 8, 8, demoName,
+                                                 EntryStart::current, ShownForm::textOrNone))},
+    {Field::playName, demoFileName(optionValue(Option::play, 8, 8, demoName, EntryStart::current,
+                                               ShownForm::textOrNone))},
     {Field::maxDemoSize, maxDemoSizeRule()},
     {Field::mapNumber, mapNumberRule()},
     {Field::players, playersRule()},
-    {Field::savegameNumber, number(rule(&settings.savegameNumber, 61, 15, 1, 1, "05",
-                                        EntryStart::empty, ShownForm::text),
+    {Field::savegameNumber, number(optionValue(Option::loadGame, 1, 1, "05", EntryStart::empty,
+                                               ShownForm::text),
                                    "0", 0, OverHighest::nothing)},
-    {Field::timerValue, number(rule(&settings.timerValue, 53, 16, 2, 2, digits,
-                                    EntryStart::empty, ShownForm::text),
+    {Field::timerValue, number(optionValue(Option::timer, 2, 2, digits, EntryStart::empty,
+                                           ShownForm::text),
                                "0", 0, OverHighest::nothing)},
-    {Field::turboValue, number(rule(&settings.turboValue, 76, 15, 3, 3, digits,
-                                    EntryStart::empty, ShownForm::text),
+    {Field::turboValue, number(optionValue(Option::turbo, 3, 3, digits, EntryStart::empty,
+                                           ShownForm::text),
                                "0", 250, OverHighest::highest)},
     {Field::vfxParams, vfxParamsRule()},
     {Field::callWaitingSeq, callWaitingRule()},
     {Field::callNumber, callNumberRule()},
 };
+
+// A misc option's value owns on the screen the cells its row gives it.
+constexpr bool valuesFitTheirRows() {
+    for (const MiscOption& option : miscOptions) {
+        if (option.value == nullptr) continue;
+        bool found = false;
+        for (const FieldRow& row : fieldTable)
+            if (row.rule.setting == option.value) {
+                found = true;
+                if (row.rule.finalWidth != option.valueCells) return false;
+            }
+        if (!found) return false;
+    }
+    return true;
+}
+static_assert(valuesFitTheirRows());
 
 bool inRanges(const char* ranges, unsigned char c) {
     for (; ranges[0] != 0 && ranges[1] != 0; ranges += 2)

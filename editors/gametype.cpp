@@ -1,5 +1,5 @@
 #include "editors/gametype.h"
-#include "editors/cyclefield.h"
+#include "editors/valuefield.h"
 #include "editors/hexenclass.h"
 #include "settings/games.h"
 #include "settings/settings.h"
@@ -8,27 +8,21 @@
 namespace zolt {
 
 namespace {
-constexpr RingStep doomGameTypes[] = {
-    {"-COOPERATIVE", "-DEATHMATCH", "    DeathMatch"},
-    {"-DEATHMATCH", "-DEATHMATCH -ALTDEATH", "DeathMatch 2.0"},
-    {"-DEATHMATCH -ALTDEATH", "-COOPERATIVE", "   Cooperative"}};
+constexpr Ring<GameType> withDeathmatch = {
+    {GameType::deathmatch, GameType::altDeath, GameType::cooperative}};
 // The plain deathmatch is not offered, but a value read from a file still
 // steps on.
-constexpr RingStep altDeathGameTypes[] = {
-    {"-COOPERATIVE", "-DEATHMATCH -ALTDEATH", "DeathMatch 2.0"},
-    {"-DEATHMATCH", "-DEATHMATCH -ALTDEATH", "DeathMatch 2.0"},
-    {"-DEATHMATCH -ALTDEATH", "-COOPERATIVE", "   Cooperative"}};
+constexpr Ring<GameType> altDeathOnly = {
+    {GameType::altDeath, GameType::altDeath, GameType::cooperative}};
 
-const Ring& gameTypeRing() {
-    static constexpr Ring doom = ring(doomGameTypes);
-    static constexpr Ring altDeath = ring(altDeathGameTypes);
-    return game().gameTypes == GameTypes::withDeathmatch ? doom : altDeath;
+const Ring<GameType>& gameTypeRing() {
+    return game().gameTypes == GameTypes::withDeathmatch ? withDeathmatch : altDeathOnly;
 }
 }  // namespace
 
 void stepGameType() {
-    if (!cycleField(25, 15, settings.gameType, gameTypeRing())) return;
-    if (settings.gameType == "-COOPERATIVE") leaveRandomClass();
+    if (!stepValue(gameTypeCell.column, gameTypeCell.row, settings.gameType, gameTypeRing())) return;
+    if (holds(settings.gameType, GameType::cooperative)) leaveRandomClass();
 }
 
 }  // namespace zolt

@@ -1,5 +1,5 @@
 #include "editors/hexenclass.h"
-#include "editors/cyclefield.h"
+#include "editors/valuefield.h"
 #include "editors/levelinfo.h"
 #include "platform/screen.h"
 #include "settings/games.h"
@@ -9,31 +9,27 @@
 namespace zolt {
 
 namespace {
-constexpr int classColumn = 32;
-constexpr int classRow = 10;
+constexpr int classColumn = hexenClassCell.column;
+constexpr int classRow = hexenClassCell.row;
 
-constexpr RingStep cooperativeClasses[] = {{"-CLASS 0", "-CLASS 1", " Cleric"},
-                                           {"-CLASS 1", "-CLASS 2", "   Mage"},
-                                           {"-CLASS 2", "-CLASS 0", "Fighter"},
-                                           {"-RANDCLASS", "-CLASS 0", "Fighter"}};
-constexpr RingStep deathmatchClasses[] = {{"-CLASS 0", "-CLASS 1", " Cleric"},
-                                          {"-CLASS 1", "-CLASS 2", "   Mage"},
-                                          {"-CLASS 2", "-RANDCLASS", " Random"},
-                                          {"-RANDCLASS", "-CLASS 0", "Fighter"}};
+// A random class is offered in a deathmatch only.
+constexpr Ring<HexenClass> cooperativeClasses = {
+    {HexenClass::cleric, HexenClass::mage, HexenClass::fighter, HexenClass::fighter}};
+constexpr Ring<HexenClass> deathmatchClasses = {
+    {HexenClass::cleric, HexenClass::mage, HexenClass::random, HexenClass::fighter}};
 }  // namespace
 
 void stepHexenClass() {
-    static constexpr Ring cooperative = ring(cooperativeClasses);
-    static constexpr Ring deathmatch = ring(deathmatchClasses);
-    cycleField(classColumn, classRow, settings.hexenClass,
-               settings.gameType == "-COOPERATIVE" ? cooperative : deathmatch);
+    stepValue(classColumn, classRow, settings.hexenClass,
+              holds(settings.gameType, GameType::cooperative) ? cooperativeClasses
+                                                              : deathmatchClasses);
     showLevelInfo();
 }
 
 void leaveRandomClass() {
-    if (!game().classes || !(settings.hexenClass == "-RANDCLASS")) return;
-    settings.hexenClass.assign("-CLASS 0");
-    writeAt(classColumn, classRow, "Fighter");
+    if (!game().classes || !holds(settings.hexenClass, HexenClass::random)) return;
+    store(settings.hexenClass, HexenClass::fighter);
+    writeShown<HexenClass>(classColumn, classRow, settings.hexenClass);
     showLevelInfo();
 }
 

@@ -1,5 +1,4 @@
 #include "editors/levelinfo.h"
-#include "editors/levelnames.h"
 #include "platform/colors.h"
 #include "platform/screen.h"
 #include "platform/wadnames.h"
@@ -7,6 +6,7 @@
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
 #include "settings/state.h"
+#include "settings/values.h"
 
 namespace zolt {
 
@@ -29,7 +29,7 @@ int missionIndex() { return 9 * (numberOf(settings.episode) - 1) + numberOf(sett
 // The PWADs played, for the names they give the levels.
 void tellPlayedWads() {
     startPlayedWads();
-    if (!(settings.pwadsEnabled == "YES")) return;
+    if (!holds(settings.pwadsEnabled, Enabled::yes)) return;
     for (int slot = 0; slot < pwadSlots; ++slot) {
         if (settings.pwadName[slot].isEmpty() || settings.pwadAsRead[slot]) continue;
         Text<255> path;
@@ -63,30 +63,25 @@ bool takesArticle(int episode, int mission) {
     return !(mission == 8 && (episode == 1 || episode == 3));
 }
 
-void showHereticLevel() {
+// A name left blank (" ") is no name: it takes no article either.
+bool leftBlank(const char* name) { return name[0] == ' ' && name[1] == '\0'; }
+
+// The mission's name from the played WADs, else the table's, with "The "
+// before it where the game's names take one.
+void writeMissionName(const GameRow& game) {
     int episode = numberOf(settings.episode);
-    writeAt(nameColumn, episodeRow, hereticEpisodeNames.at(episode));
     int mission = numberOf(settings.mission);
     Text<255> name;
-    bool named = wadLevelName(episode, mission, name);
     gotoXY(nameColumn, missionRow);
-    if (named) {
-        name.truncate(hereticMissionNames.capacity);
+    if (wadLevelName(episode, mission, name)) {
+        name.truncate(game.missionNames->capacity);
         writeText(name);
-    } else {
-        if (takesArticle(episode, mission)) writeText("The ");
-        writeText(hereticMissionNames.at(missionIndex()));
+        return;
     }
-    writeAt(nameColumn, skillRow, hereticSkillNames.at(numberOf(settings.skill)));
-    // The last episode has no names: blank its article too.
-    if (episode == 6 && !named) writeAt(nameColumn, missionRow, "   ");
-}
-
-void showDoomLevel() {
-    writeAt(nameColumn, episodeRow, doomEpisodeNames.at(numberOf(settings.episode)));
-    writeLevelName(missionRow, doomMissionNames, missionIndex(), numberOf(settings.episode),
-                   numberOf(settings.mission));
-    writeAt(nameColumn, skillRow, doomSkillNames.at(numberOf(settings.skill)));
+    const char* own = game.missionNames->at(missionIndex());
+    if (game.missionArticles && takesArticle(episode, mission) && !leftBlank(own))
+        writeText("The ");
+    writeText(own);
 }
 
 // The map games have no episode: their labels say so.
@@ -99,33 +94,24 @@ void relabelForMaps() {
     setTextColor(lightCyan);
 }
 
-void showDoom2Level() {
-    int map = numberOf(settings.mapNumber);
-    writeLevelName(missionRow, doom2MapNames, map, 0, map);
-    writeAt(nameColumn, skillRow, doomSkillNames.at(numberOf(settings.skill)));
-}
-
-constexpr const char* hexenClassValues[hexenClasses] = {"-CLASS 0", "-CLASS 1", "-CLASS 2"};
-
-void showHexenSkill() {
+// A game with classes names the skill of its class, or of each class in
+// turn for a random one.
+void writeSkillName(const GameRow& game) {
     int skill = numberOf(settings.skill);
     gotoXY(nameColumn, skillRow);
-    if (settings.hexenClass == "-RANDCLASS") {
+    if (!game.classes) {
+        writeText(game.skillNames->at(skill));
+        return;
+    }
+    if (holds(settings.hexenClass, HexenClass::random)) {
         for (int hexenClass = 0; hexenClass < hexenClasses; ++hexenClass) {
             if (hexenClass > 0) writeChar('/');
-            writeText(hexenSkillNames[hexenClass].at(skill));
+            writeText(game.skillNames[hexenClass].at(skill));
         }
         return;
     }
-    for (int hexenClass = 0; hexenClass < hexenClasses; ++hexenClass)
-        if (settings.hexenClass == hexenClassValues[hexenClass])
-            writeText(hexenSkillNames[hexenClass].at(skill));
-}
-
-void showHexenLevel() {
-    int map = numberOf(settings.mapNumber);
-    writeLevelName(missionRow, hexenMapNames, map, 0, map);
-    showHexenSkill();
+    int hexenClass = placeOf<HexenClass>(settings.hexenClass);
+    if (hexenClass >= 0 && hexenClass < hexenClasses) writeText(game.skillNames[hexenClass].at(skill));
 }
 }  // namespace
 
@@ -135,13 +121,19 @@ void showLevelInfo() {
     tellPlayedWads();
     const GameRow& row = game();
     if (row.mapCount != 0) relabelForMaps();
-    switch (row.levelNames) {
-    case LevelNameSet::none: break;
-    case LevelNameSet::doom: showDoomLevel(); break;
-    case LevelNameSet::heretic: showHereticLevel(); break;
-    case LevelNameSet::doom2: showDoom2Level(); break;
-    case LevelNameSet::hexen: showHexenLevel(); break;
+    if (row.skillNames == nullptr) {  // no game yet
+        setTextColor(valueColor);
+        return;
     }
+    if (row.episodes != 0) {
+        writeAt(nameColumn, episodeRow, row.episodeNames->at(numberOf(settings.episode)));
+        writeMissionName(row);
+    }
+    if (row.mapCount != 0) {
+        int map = numberOf(settings.mapNumber);
+        writeLevelName(missionRow, *row.mapNames, map, 0, map);
+    }
+    writeSkillName(row);
     setTextColor(valueColor);
 }
 

@@ -3,6 +3,7 @@
 #include "editors/levelinfo.h"
 #include "platform/screen.h"
 #include "settings/settings.h"
+#include "settings/values.h"
 
 namespace zolt {
 
@@ -24,13 +25,11 @@ struct States {
     const char* on;
 };
 
-constexpr char checkMarkText[] = {checkMark, 0};
-
 States statesOf(const MiscOption& option) {
     switch (option.kind) {
     case SwitchKind::parameter: return {"", option.parameter};
     case SwitchKind::check: return {" ", checkMarkText};
-    case SwitchKind::yesNo: return {"NO", "YES"};
+    case SwitchKind::yesNo: return {stored(Enabled::no), stored(Enabled::yes)};
     }
     return {"", ""};
 }

@@ -1,5 +1,5 @@
 #include "editors/modem.h"
-#include "editors/cyclefield.h"
+#include "editors/valuefield.h"
 #include "editors/editfield.h"
 #include "editors/networkpanel.h"
 #include "platform/colors.h"
@@ -10,21 +10,19 @@
 namespace zolt {
 
 namespace {
-// The empty value stands for a line that is already connected.
-constexpr RingStep connectMethods[] = {{"ANSWER", "DIAL", "             Call"},
-                                       {"DIAL", "", "Already connected"},
-                                       {"", "ANSWER", "    Wait for call"}};
-constexpr RingStep dialMethods[] = {{"T", "P", "Pulse"}, {"P", "T", " Tone"}};
+constexpr Ring<ConnectMethod> connectMethods = {
+    {ConnectMethod::dial, ConnectMethod::connected, ConnectMethod::answer}};
+constexpr Ring<DialMethod> dialMethods = {{DialMethod::pulse, DialMethod::tone}};
 }  // namespace
 
 void stepConnectMethod() {
     setBackground(red);
-    cycleField(62, 7, settings.modemConnect, ring(connectMethods));
+    stepValue(connectMethodCell.column, connectMethodCell.row, settings.modemConnect, connectMethods);
 }
 
 void stepDialMethod() {
     mouseHide();
-    cycleField(74, 8, settings.dialMethod, ring(dialMethods));
+    stepValue(dialMethodCell.column, dialMethodCell.row, settings.dialMethod, dialMethods);
     mouseShow();
 }
 

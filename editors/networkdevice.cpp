@@ -1,5 +1,5 @@
 #include "editors/networkdevice.h"
-#include "editors/cyclefield.h"
+#include "editors/valuefield.h"
 #include "editors/networkpanel.h"
 #include "platform/colors.h"
 #include "platform/screen.h"
@@ -8,14 +8,13 @@
 namespace zolt {
 
 namespace {
-constexpr RingStep devices[] = {{"Serial", "IPX Network", " IPX Network"},
-                                {"IPX Network", "Modem", "       Modem"},
-                                {"Modem", "Serial", "Serial Cable"}};
+constexpr Ring<NetworkDevice> devices = {
+    {NetworkDevice::ipx, NetworkDevice::serial, NetworkDevice::modem}};
 }  // namespace
 
 void stepNetworkDevice() {
     setBackground(red);
-    if (cycleField(27, 4, settings.networkDevice, ring(devices))) drawNetworkPanel();
+    if (stepValue(networkDeviceCell.column, networkDeviceCell.row, settings.networkDevice, devices)) drawNetworkPanel();
 }
 
 }  // namespace zolt

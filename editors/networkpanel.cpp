@@ -1,6 +1,7 @@
 #include "editors/networkpanel.h"
 #include "editors/digitrows.h"
-#include "editors/shown.h"
+#include "editors/modem.h"
+#include "editors/valuefield.h"
 #include "platform/colors.h"
 #include "platform/screen.h"
 #include "settings/defaults.h"
@@ -31,11 +32,6 @@ constexpr Label modemLabels[] = {{6, "COM Port"},
 // The players label ends in the game's most players, so it is written apart.
 constexpr Label ipxLabels[] = {{6, "IPX port number"}};
 
-// After the panel's repairs every value is one of these.
-constexpr ShownValue dialMethods[] = {{"T", " Tone"}, {"P", "Pulse"}};
-constexpr ShownValue connectMethods[] = {
-    {"DIAL", "             Call"}, {"ANSWER", "    Wait for call"}, {"", "Already connected"}};
-
 void blankPanel() {
     setColors(labelColors);
     for (int column = firstColumn; column <= lastColumn; ++column)
@@ -55,7 +51,7 @@ void drawTitleAndLabels(const char* title, const Label (&labels)[Count]) {
 
 void drawModemValues() {
     setTextColor(valueColor);
-    writeShown(74, 8, settings.dialMethod, dialMethods);
+    writeShown<DialMethod>(dialMethodCell.column, dialMethodCell.row, settings.dialMethod);
     writeCallNumber();
     if (settings.callWaitingSeq.isEmpty()) {
         writeAt(73, 9, "<none>");
@@ -63,7 +59,7 @@ void drawModemValues() {
         gotoXY(74, 9);
         writeRightAligned(settings.callWaitingSeq, 5);
     }
-    writeShown(62, 7, settings.modemConnect, connectMethods);
+    writeShown<ConnectMethod>(connectMethodCell.column, connectMethodCell.row, settings.modemConnect);
 }
 
 void drawComPortRow() { showDigitChoice(comPorts); }
@@ -92,8 +88,8 @@ void writeCallNumber() {
 void drawNetworkPanel() {
     applyNetworkRules();
     blankPanel();
-    bool serial = settings.networkDevice == "Serial";
-    bool modem = settings.networkDevice == "Modem";
+    bool serial = holds(settings.networkDevice, NetworkDevice::serial);
+    bool modem = holds(settings.networkDevice, NetworkDevice::modem);
     if (serial) drawTitleAndLabels("         Serial Cable Options        ", serialLabels);
     if (modem) {
         drawTitleAndLabels("            Modem Options            ", modemLabels);
@@ -101,7 +97,7 @@ void drawNetworkPanel() {
     }
     setTextColor(valueColor);
     if (serial || modem) drawComPortRow();
-    if (settings.networkDevice == "IPX Network") drawIpxPanel();
+    if (holds(settings.networkDevice, NetworkDevice::ipx)) drawIpxPanel();
 }
 
 }  // namespace zolt

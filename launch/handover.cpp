@@ -1,6 +1,8 @@
 #include "launch/handover.h"
 #include "platform/colors.h"
 #include "platform/dos.h"
+#include "platform/files.h"
+#include "platform/programs.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "settings/state.h"
@@ -22,5 +24,13 @@ void slideOut() {
 }
 
 void returnToStartDir() { changeDirectory(startDir); }
+
+void reportWhereNotFound(int started, const char* program) {
+    Text<12> name(program);
+    if (started != dosOk || interpreterFinds(name)) return;
+    // Below what the interpreter said.
+    if (cursorColumn() != 1) writeLineBreak();
+    reportStartFailure(name, dosFileNotFound);
+}
 
 }  // namespace zolt

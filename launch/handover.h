@@ -14,4 +14,10 @@ void slideOut();
 // and writes later are there. Where it is gone, ZOLT stays where it is.
 void returnToStartDir();
 
+// After a command of the interpreter, which answered `started`: where it
+// ran but could not have found the program, whose message then stands on
+// the screen, ZOLT says so too and waits for a key. An interpreter that did
+// not start is not reported.
+void reportWhereNotFound(int started, const char* program);
+
 }  // namespace zolt

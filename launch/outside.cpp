@@ -9,18 +9,20 @@
 namespace zolt {
 
 namespace {
-void runInterpreter(const char* tail) {
+int runInterpreter(const char* tail) {
     handBackVectors();
-    runCommandInterpreter(Text<126>(tail));
+    int started = runCommandInterpreter(Text<126>(tail));
     takeOverVectors();
+    return started;
 }
 
 // The screen blanked, light grey on black, while the program runs.
-void runOnBlankScreen(const char* tail) {
+void runOnBlankScreen(const char* tail, const char* program) {
     mouseHide();
     saveScreen();
-    runInterpreter(tail);
+    int started = runInterpreter(tail);
     returnToStartDir();
+    reportWhereNotFound(started, program);
     restoreScreen();
     hideCursor();
 }
@@ -48,12 +50,12 @@ void dosShell(const TextBase& startDirectory) {
 }
 
 void editModemConfig() {
-    runOnBlankScreen("/C EDIT MODEM.CFG");
+    runOnBlankScreen("/C EDIT MODEM.CFG", "EDIT");
     mouseShow();
 }
 
 void idSetup() {
-    runOnBlankScreen("/C SETUP.EXE");
+    runOnBlankScreen("/C SETUP.EXE", "SETUP.EXE");
     mouseReset();
     mouseShow();
 }

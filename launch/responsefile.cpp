@@ -5,6 +5,7 @@
 #include "settings/miscoptions.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
+#include "settings/values.h"
 #include "settings/state.h"
 
 namespace zolt {
@@ -17,7 +18,7 @@ constexpr int responseLineLimit = 255;
 
 // The engines of a Unix host load a patch only with "-DEH": there the
 // patches have a line of their own.
-bool patchSlot(int slot) { return hostNamesAreUnix() && namesPatch(settings.pwadName[slot]); }
+bool patchSlot(int slot) { return hostGamePlays && namesPatch(settings.pwadName[slot]); }
 
 bool passed(int slot) { return !settings.pwadName[slot].isEmpty() && !settings.pwadAsRead[slot]; }
 
@@ -73,7 +74,7 @@ bool isZero(const TextBase& number) {
     return true;
 }
 
-bool onDevice(const char* device) { return settings.networkDevice == device; }
+bool onDevice(NetworkDevice device) { return holds(settings.networkDevice, device); }
 
 void line(TextFile& file, const char* prefix, const TextBase& value) {
     writeText(file, prefix);
@@ -116,15 +117,15 @@ void switchLines(TextFile& file) {
 }
 
 void networkLines(TextFile& file) {
-    if (onDevice("IPX Network")) {
+    if (onDevice(NetworkDevice::ipx)) {
         // The driver reads an empty number as no players at all.
         line(file, "-NODES ", settings.players.isEmpty() ? Text<1>("2") : settings.players);
         // The driver and the engines take "-PORT 0" as the port itself, not as
         // their usual one, which they use when the line is left out.
         if (!isZero(settings.ipxPort)) line(file, "-PORT ", settings.ipxPort);
     }
-    if (onDevice("Modem") || onDevice("Serial")) line(file, "-COM", settings.comPort);
-    if (onDevice("Modem")) {
+    if (onDevice(NetworkDevice::modem) || onDevice(NetworkDevice::serial)) line(file, "-COM", settings.comPort);
+    if (onDevice(NetworkDevice::modem)) {
         writeText(file, "-");
         writeText(file, settings.modemConnect);
         writeText(file, " ");
@@ -135,15 +136,17 @@ void networkLines(TextFile& file) {
 
 void buildExtraLines() {
     paramLine.clear();
-    if (settings.paramsEnabled == "YES") enabledParameters();
+    if (holds(settings.paramsEnabled, Enabled::yes)) enabledParameters();
 }
 
 void buildDialString() {
     dialString.clear();
-    if (settings.dialMethod == "P") dialString = "P";
+    if (holds(settings.dialMethod, DialMethod::pulse)) dialString = stored(DialMethod::pulse);
     dialString.append(settings.callWaitingSeq);
     dialString.append(settings.callNumber);
-    if (settings.modemConnect == "ANSWER" || settings.modemConnect.isEmpty()) dialString.clear();
+    if (holds(settings.modemConnect, ConnectMethod::answer) ||
+        holds(settings.modemConnect, ConnectMethod::connected))
+        dialString.clear();
 }
 
 int writeResponseFile(TextFile& file, StartKind start) {
@@ -151,10 +154,10 @@ int writeResponseFile(TextFile& file, StartKind start) {
     switchLines(file);
     if (start == StartKind::network) networkLines(file);
     if (!paramLine.isEmpty()) line(file, paramLine);
-    if (settings.pwadsEnabled == "YES") pwadLines(file);
+    if (holds(settings.pwadsEnabled, Enabled::yes)) pwadLines(file);
     return closeText(file);
 }
 
-const char* networkDriver() { return onDevice("IPX Network") ? "IPXSETUP.EXE" : "SERSETUP.EXE"; }
+const char* networkDriver() { return onDevice(NetworkDevice::ipx) ? "IPXSETUP.EXE" : "SERSETUP.EXE"; }
 
 }  // namespace zolt

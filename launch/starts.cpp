@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 #include "platform/textfile.h"
 #include "settings/settings.h"
+#include "settings/values.h"
 #include "settings/state.h"
 
 namespace zolt {
@@ -32,8 +33,9 @@ void runHeadsetDriver(const TextBase& parameters) {
     Text<126> tail("/C VRMOUSE.COM ");
     for (int i = 0; i < parameters.length(); ++i)
         if (typedInHeadsetEditor(parameters[i])) tail.append(parameters[i]);
-    runCommandInterpreter(tail);
+    int started = runCommandInterpreter(tail);
     returnToStartDir();
+    reportWhereNotFound(started, "VRMOUSE.COM");
 }
 
 // The program runs between the two runs of the headset driver, which follow
@@ -41,8 +43,10 @@ void runHeadsetDriver(const TextBase& parameters) {
 void runWithHeadset(const TextBase& program, const TextBase& responseTail) {
     runHeadsetDriver(settings.vfxParams);
     int error = runProgram(program, responseTail);
+    int exitCode = error == dosOk ? programExitCode() : 0;
     returnToStartDir();
     if (error != dosOk) reportStartFailure(program, error);
+    else if (exitCode != 0) reportFailedEnd(program, exitCode);
     runHeadsetDriver(Text<2>("-F"));
 }
 
@@ -100,7 +104,8 @@ void start(StartKind kind, const TextBase& program) {
 }  // namespace
 
 void dialWarning() {
-    if (settings.networkDevice == "Modem" && settings.modemConnect == "DIAL" &&
+    if (holds(settings.networkDevice, NetworkDevice::modem) &&
+        holds(settings.modemConnect, ConnectMethod::dial) &&
         settings.callNumber.isEmpty())
         tone(dialWarningHertz, dialWarningMilliseconds);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/colors.h"
+#include "platform/levelnames.h"
 
 namespace zolt {
 
@@ -20,9 +21,6 @@ enum class GameTypes : unsigned char {
 
 // Which bytes of a savegame name its level.
 enum class SavegameLevel : unsigned char { episodeAndMap, map42, map44 };
-
-// Which name tables the level display reads.
-enum class LevelNameSet : unsigned char { none, doom, heretic, doom2, hexen };
 
 // Where a game that picks a map shows its number, on the game panel.
 struct MapPanel {
@@ -54,7 +52,14 @@ struct GameRow {
     const char* saveName = nullptr;
     const char* saveExtension = nullptr;
     SavegameLevel savegameLevel = SavegameLevel::episodeAndMap;
-    LevelNameSet levelNames = LevelNameSet::none;
+    // The level display's names: an episode game's episodes and missions, a
+    // map game's maps (as many as it has), and the skills, one table per
+    // class in a game with classes.
+    const NameTable* episodeNames = nullptr;
+    const NameTable* missionNames = nullptr;
+    bool missionArticles = false;  // "The " before a mission's own name
+    const NameTable* mapNames = nullptr;
+    const NameTable* skillNames = nullptr;
 };
 
 // In the order of the probe: the first one present is the game; a directory
@@ -68,7 +73,9 @@ inline constexpr GameRow gameRows[] = {
      .episodeColumn = 29,
      .saveName = "DOOMSAV",
      .saveExtension = ".DSG",
-     .levelNames = LevelNameSet::doom},
+     .episodeNames = &doomEpisodeNames,
+     .missionNames = &doomMissionNames,
+     .skillNames = &doomSkillNames},
     {.game = Game::doom2,
      .exe = "DOOM2.EXE",
      .name = "DOOM 2",
@@ -85,7 +92,8 @@ inline constexpr GameRow gameRows[] = {
      .saveName = "DOOMSAV",
      .saveExtension = ".DSG",
      .savegameLevel = SavegameLevel::map42,
-     .levelNames = LevelNameSet::doom2},
+     .mapNames = &doom2MapNames,
+     .skillNames = &doomSkillNames},
     {.game = Game::hexen,
      .exe = "HEXEN.EXE",
      .name = "HEXEN",
@@ -104,7 +112,8 @@ inline constexpr GameRow gameRows[] = {
      .saveName = "HEXNDATA\\HEX",
      .saveExtension = ".HXS",
      .savegameLevel = SavegameLevel::map44,
-     .levelNames = LevelNameSet::hexen},
+     .mapNames = &hexenMapNames,
+     .skillNames = hexenSkillNames},
     {.game = Game::heretic,
      .exe = "HERETIC.EXE",
      .name = "HERETIC",
@@ -115,10 +124,30 @@ inline constexpr GameRow gameRows[] = {
      .gameTypes = GameTypes::altDeathRepaired,
      .saveName = "HTICSAV",
      .saveExtension = ".HSG",
-     .levelNames = LevelNameSet::heretic},
+     .episodeNames = &hereticEpisodeNames,
+     .missionNames = &hereticMissionNames,
+     .missionArticles = true,
+     .skillNames = &hereticSkillNames},
 };
 
 constexpr int gameCount = sizeof gameRows / sizeof gameRows[0];
+
+namespace gameRowChecks {
+// Every game has the names of what it offers, and a map table fixes how many
+// maps its game has.
+constexpr bool namesEveryLevel() {
+    for (const GameRow& row : gameRows) {
+        if (row.skillNames == nullptr) return false;
+        if (row.episodes != 0 && (row.episodeNames == nullptr || row.missionNames == nullptr ||
+                                  row.episodeNames->count < row.episodes ||
+                                  row.missionNames->count < 9 * row.episodes))
+            return false;
+        if ((row.mapNames == nullptr ? 0 : row.mapNames->count) != row.mapCount) return false;
+    }
+    return true;
+}
+static_assert(namesEveryLevel(), "a game row without the names of its levels");
+}  // namespace gameRowChecks
 
 constexpr const GameRow& gameRow(Game which) {
     for (const GameRow& row : gameRows)

@@ -4,7 +4,7 @@
 namespace zolt {
 
 // Running other programs. Each one owns the screen, keyboard and mouse until
-// it ends; its exit code is never asked for.
+// it ends.
 
 // Runs the program named by its DOS file name or path (first 79 characters)
 // with the command tail (first 126 characters, no blank put in front).
@@ -12,9 +12,20 @@ namespace zolt {
 // of another failure to start it (5 access denied, 8 not enough memory, 11
 // invalid format).
 int runProgram(const TextBase& program, const TextBase& tail);
+// The exit code of the program runProgram ran last, where it ended with one
+// other than 0 and its last screen still stands for ZOLT to say so; else 0
+// (also where the backend has let that screen be read already: DOSBox, run
+// from the Unix terminal, waits for a key itself).
+int programExitCode();
 // Runs the command interpreter with the tail ("/C command" or "/K ...").
 // Answers as runProgram for the interpreter itself.
 int runCommandInterpreter(const TextBase& tail);
+// Whether the interpreter would find the program a "/C" command names (in
+// the current directory or one of PATH, as NAME.COM, NAME.EXE or NAME.BAT
+// where the name has no extension), so that ZOLT can say so where it will
+// not: the interpreter itself ends the same way either way. True where ZOLT
+// carries the interpreter's commands out itself and says so on its own.
+bool interpreterFinds(const TextBase& program);
 
 // Around each run: the interrupt vectors the program took over at its start
 // go back to what they were, and afterwards it takes them again.
@@ -36,6 +47,8 @@ constexpr int engineNoNetworkGame = 201;
 constexpr int programFailed = 202;
 constexpr int networkFailed = 203;
 constexpr int engineNoSetup = 204;
+// DOSBox ran, but the DOS program in it did not (Unix).
+constexpr int dosboxRanNothing = 205;
 void failureWords(TextBase& words);
 
 }  // namespace zolt

@@ -28,6 +28,7 @@ constexpr Reason reasons[] = {
     {engineNoNetworkGame, "This engine plays no network game; chocolate-doom, crispy-doom and woof do!",
      false},
     {engineNoSetup, "This engine has no setup program!", false},
+    {dosboxRanNothing, " did not run in DOSBox!"},
 };
 
 const Reason* reasonOf(int error) {
@@ -79,6 +80,16 @@ void reportStartFailure(const TextBase& program, int error) {
     setColors(dosColors);
     if (namesProgram(error)) writeText(program);
     writeReason(error);
+    askForKey();
+}
+
+void reportFailedEnd(const TextBase& program, int exitCode) {
+    setColors(dosColors);
+    if (cursorColumn() != 1) writeLineBreak();
+    writeText(program);
+    writeText(" ended with exit code ");
+    writeNumber(exitCode);
+    writeText("!");
     askForKey();
 }
 

@@ -11,6 +11,9 @@ namespace zolt {
 // start, then waits until a key is available and leaves it there for the
 // main loop.
 void reportStartFailure(const TextBase& program, int error);
+// The same, on a line of its own below the program's last screen, for a
+// program that ended with an exit code other than 0.
+void reportFailedEnd(const TextBase& program, int exitCode);
 // The same for a file that could not be created or written whole.
 void reportUnwrittenFile(const char* name);
 

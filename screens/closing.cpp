@@ -3,7 +3,7 @@
 #include "platform/mouse.h"
 #include "platform/palette.h"
 #include "platform/screen.h"
-#include "settings/config.h"
+#include "screens/frame.h"
 #include "settings/logo.h"
 
 namespace zolt {
@@ -90,27 +90,11 @@ void drawLogo() {
     writeAt(3, 6, zoltSlogan);
 }
 
-void drawBox() {
+void drawQuestionsBox() {
     setBackground(blue);
     setTextColor(lightGrey);
-    gotoXY(51, 2);
-    writeText("\xC9");
-    writeRepeated('\xCD', 26);
-    writeText("\xBB");
-    for (int row = 3; row <= 8; ++row) {
-        gotoXY(51, row);
-        writeText("\xBA");
-        writeRepeated(' ', 26);
-        writeText("\xBA");
-    }
-    gotoXY(51, 4);
-    writeText("\xC7");
-    writeRepeated('\xC4', 26);
-    writeText("\xB6");
-    gotoXY(51, 9);
-    writeText("\xC8");
-    writeRepeated('\xCD', 26);
-    writeText("\xBC");
+    drawBox(doubleBox, 51, 2, 78, 9);
+    drawSeparator(doubleBox, 51, 78, 4);
     place(boxLines, sizeof boxLines / sizeof boxLines[0]);
 }
 }  // namespace
@@ -122,11 +106,10 @@ void showClosingScreen() {
     drawLogo();
     place(informationBlock, sizeof informationBlock / sizeof informationBlock[0]);
     place(greetingsBlock, sizeof greetingsBlock / sizeof greetingsBlock[0]);
-    drawBox();
+    drawQuestionsBox();
     setBackground(black);
     gotoXY(1, 24);
     fadeIn();
-    writeSettings();
 }
 
 }  // namespace zolt

@@ -2,8 +2,8 @@
 
 namespace zolt {
 
-// The last screen: drawn while the palette is black, faded in, and then the
-// settings are written. Pre: the palette has been faded out.
+// The last screen: drawn while the palette is black, then faded in; the
+// shell saves the settings after it. Pre: the palette has been faded out.
 void showClosingScreen();
 
 }  // namespace zolt

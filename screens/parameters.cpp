@@ -79,7 +79,7 @@ void toggle() {
     int parameter = parameterOn(mouseRow);
     if (parameter != 0) {
         TextBase& flag = settings.paramFlag[parameter - 1];
-        flag.assign(isChecked(flag) ? " " : "\xFB");
+        flag.assign(isChecked(flag) ? " " : checkMarkText);
         writeFlag(parameter);
     }
     mouseShow();

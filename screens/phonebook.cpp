@@ -11,6 +11,7 @@
 #include "screens/frame.h"
 #include "screens/widgets.h"
 #include "settings/settings.h"
+#include "settings/values.h"
 #include "settings/state.h"
 
 namespace zolt {
@@ -251,7 +252,7 @@ bool pass() {
 // not drawn on the phonebook's blue.
 void showCallNumberOnMainScreen() {
     setColors(mainScreenColors);
-    if (!(settings.networkDevice == "Modem")) return;
+    if (!holds(settings.networkDevice, NetworkDevice::modem)) return;
     writeCallNumber();
 }
 

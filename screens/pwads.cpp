@@ -106,7 +106,7 @@ bool offersDirectory(const DirectoryEntry& found) {
 // patches; the IWAD they play is no PWAD.
 bool offersFile(const DirectoryEntry& found) {
     constexpr unsigned char notFile = attributeDirectory | attributeVolume;
-    bool kind = namesWad(found.name) || (hostNamesAreUnix() && namesPatch(found.name));
+    bool kind = namesWad(found.name) || (hostGamePlays && namesPatch(found.name));
     return (found.attributes & notFile) == 0 && kind && pwadSlotKeeps(here, found.name) &&
            !isHostIwad(here, found.name);
 }

@@ -8,6 +8,7 @@
 #include "screens/frame.h"
 #include "screens/widgets.h"
 #include "settings/games.h"
+#include "settings/miscoptions.h"
 #include "settings/settings.h"
 #include "settings/state.h"
 
@@ -289,7 +290,11 @@ bool pass() {
 }
 
 // The chosen slot stands beside the load-savegame box.
-void showSavegameNumber() { writeAt(61, 15, settings.savegameNumber); }
+// Where the main screen shows it, after "Load Savegame:".
+void showSavegameNumber() {
+    const MiscOption& loadGame = miscOption(Option::loadGame);
+    writeAt(valueColumn(loadGame), loadGame.row, settings.savegameNumber);
+}
 
 int listSpans(ClickSpan* spans, int capacity) {
     int count = addClickSpans(spans, 0, capacity, slotArea);

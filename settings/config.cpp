@@ -1,8 +1,6 @@
 #include "settings/config.h"
 #include "platform/breakcheck.h"
-#include "platform/colors.h"
 #include "platform/files.h"
-#include "platform/screen.h"
 #include "platform/textfile.h"
 #include "settings/logo.h"
 #include "settings/pwadpath.h"
@@ -184,21 +182,6 @@ bool readLines(TextFile& file) {
     return holdsLabel || !holdsText;
 }
 
-enum class Found { file, missing, unreadable };
-
-void reportConfiguration(Found found) {
-    switch (found) {
-    case Found::file: writeText("Configuration file ....... ZOLT.CFG"); break;
-    case Found::missing:
-        writeText("Configuration file ....... not found - using ZOLT default settings");
-        break;
-    case Found::unreadable:
-        writeText("Configuration file ....... can't be read - using defaults, ZOLT.CFG kept as is");
-        break;
-    }
-    writeLineBreak();
-}
-
 // Writing
 
 void writeRepeated(TextFile& file, char c, int count) {
@@ -271,40 +254,33 @@ void writeLines(TextFile& file) {
     }
 }
 
-void reportWriteFailure() {
-    clearScreen();
-    writeText("Oops! I (the computer) can't create the CFG file, because an error occured!");
-}
 }  // namespace
 
-void readSettings() {
+ConfigRead readSettings() {
     TextFile file;
     int opened = openTextRead(file, configName);
     // Ctrl-Break ends the loading however long the file is.
     file.betweenReads = checkBreak;
-    Found found = opened == dosOk ? Found::file
-                  : opened == dosFileNotFound ? Found::missing
-                                              : Found::unreadable;
+    ConfigRead found = opened == dosOk ? ConfigRead::file
+                       : opened == dosFileNotFound ? ConfigRead::missing
+                                                   : ConfigRead::unreadable;
     if (opened == dosOk) {
         bool settingsFile = readLines(file);
         // A read that failed half-way leaves no half-read record behind.
-        if (closeText(file) != dosOk || !settingsFile) found = Found::unreadable;
+        if (closeText(file) != dosOk || !settingsFile) found = ConfigRead::unreadable;
     }
-    if (found != Found::file) {
+    if (found != ConfigRead::file) {
         clearSettings();
         pwadNext = 1;
     }
     // What cannot be read may still hold the user's settings: it is never
     // replaced by the defaults.
-    keepConfigFile = found == Found::unreadable;
-    reportConfiguration(found);
+    keepConfigFile = found == ConfigRead::unreadable;
+    return found;
 }
 
-void writeSettings() {
-    setTextColor(lightGrey);
-    gotoXY(1, 24);
-    if (keepConfigFile) return;
-    if (replaceTextFile(configName, writeLines) != dosOk) reportWriteFailure();
+bool writeSettings() {
+    return keepConfigFile || replaceTextFile(configName, writeLines) == dosOk;
 }
 
 }  // namespace zolt

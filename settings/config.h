@@ -12,11 +12,16 @@ constexpr int configDataLines = 49;
 constexpr int configLines = 55;
 static_assert(configLines == configBannerLines + configDataLines);
 
-// Fills the settings from ZOLT.CFG and reports on the status screen which
-// case applied. Pre: pwadNext is 1; it is advanced once per PWAD line read.
-void readSettings();
+// What the reading found. Anything but a settings file read whole leaves
+// the defaults.
+enum class ConfigRead : unsigned char { file, missing, unreadable };
+
+// Fills the settings from ZOLT.CFG and answers which case applied; it shows
+// nothing (the shell does). Pre: pwadNext is 1; it is advanced once per PWAD
+// line read.
+ConfigRead readSettings();
 // Replaces ZOLT.CFG with the current settings, unless the reading found it
-// unreadable, and leaves the cursor at column 1, row 24 in light grey.
-void writeSettings();
+// unreadable and keeps it as it is; false when it could not be written.
+bool writeSettings();
 
 }  // namespace zolt

@@ -2,20 +2,11 @@
 #include "settings/games.h"
 #include "settings/miscoptions.h"
 #include "settings/settings.h"
+#include "settings/values.h"
 
 namespace zolt {
 
 namespace {
-bool isOneOf(const TextBase& value, const char* const* choices) {
-    for (; *choices != nullptr; ++choices)
-        if (value == *choices) return true;
-    return false;
-}
-
-void keepOneOf(TextBase& value, const char* const* choices, const char* fallback) {
-    if (!isOneOf(value, choices)) value.assign(fallback);
-}
-
 // A one-digit text from '1' to `highest`.
 bool isDigitUpTo(const TextBase& value, char highest) {
     return value.length() == 1 && value[0] >= '1' && value[0] <= highest;
@@ -37,19 +28,11 @@ void zeroWhenEmpty(TextBase& value) {
     if (value.isEmpty()) value.assign("0");
 }
 
-constexpr const char* devices[] = {"Serial", "Modem", "IPX Network", nullptr};
-constexpr const char* hexenClasses[] = {"-CLASS 0", "-CLASS 1", "-CLASS 2", "-RANDCLASS", nullptr};
-constexpr const char* gameTypes[] = {"-COOPERATIVE", "-DEATHMATCH", "-DEATHMATCH -ALTDEATH",
-                                     nullptr};
-constexpr const char* dialMethods[] = {"T", "P", nullptr};
-constexpr const char* connectMethods[] = {"DIAL", "ANSWER", "", nullptr};
-constexpr const char* yesNo[] = {"YES", "NO", nullptr};
-
 void applySwitchRule(const MiscOption& option) {
     switch (option.kind) {
     case SwitchKind::parameter: keepParameter(*option.setting, option.parameter); break;
     case SwitchKind::check: keepCheckFlag(*option.setting); break;
-    case SwitchKind::yesNo: keepOneOf(*option.setting, yesNo, "NO"); break;
+    case SwitchKind::yesNo: keepInSet<Enabled>(*option.setting); break;
     }
 }
 
@@ -81,24 +64,25 @@ void applyFrameRules() {
 }
 
 void applyValueRules(const GameRow& game) {
-    keepOneOf(settings.networkDevice, devices, "Modem");
+    keepInSet<NetworkDevice>(settings.networkDevice);
     applyEpisodeRules(game);
     keepDigitUpTo(settings.skill, '5', "3");
     applyMapRules(game);
-    if (game.classes) keepOneOf(settings.hexenClass, hexenClasses, "-CLASS 0");
-    if (game.gameTypes == GameTypes::altDeathRepaired && settings.gameType == "-DEATHMATCH")
-        settings.gameType.assign("-DEATHMATCH -ALTDEATH");
-    keepOneOf(settings.gameType, gameTypes, "-COOPERATIVE");
+    if (game.classes) keepInSet<HexenClass>(settings.hexenClass);
+    if (game.gameTypes == GameTypes::altDeathRepaired && holds(settings.gameType, GameType::deathmatch))
+        store(settings.gameType, GameType::altDeath);
+    keepInSet<GameType>(settings.gameType);
 }
 
 void applyNetworkRules() {
-    bool modem = settings.networkDevice == "Modem";
+    bool modem = holds(settings.networkDevice, NetworkDevice::modem);
     if (modem) {
-        keepOneOf(settings.dialMethod, dialMethods, "T");
-        keepOneOf(settings.modemConnect, connectMethods, "ANSWER");
+        keepInSet<DialMethod>(settings.dialMethod);
+        keepInSet<ConnectMethod>(settings.modemConnect);
     }
-    if (modem || settings.networkDevice == "Serial") keepDigitUpTo(settings.comPort, '4', "1");
-    if (settings.networkDevice == "IPX Network") zeroWhenEmpty(settings.ipxPort);
+    if (modem || holds(settings.networkDevice, NetworkDevice::serial))
+        keepDigitUpTo(settings.comPort, '4', "1");
+    if (holds(settings.networkDevice, NetworkDevice::ipx)) zeroWhenEmpty(settings.ipxPort);
 }
 
 // Pre: page is 1 or 2.

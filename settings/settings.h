@@ -10,6 +10,7 @@ namespace zolt {
 // blank, enable switches hold "YES" or "NO".
 
 constexpr char checkMark = static_cast<char>(0xFB);
+constexpr char checkMarkText[] = {checkMark, '\0'};
 constexpr int pwadSlots = 10;
 constexpr int customParameters = 5;
 // A slot's file name: an 8.3 name with room for one more in the DOS program,

@@ -4,7 +4,9 @@
 namespace zolt {
 
 // The click regions of the main screen, tested in table order against the
-// mouse cell of one loop pass; every region that matches acts.
+// mouse cell of one loop pass; every region that matches acts. The misc
+// options' own regions come from their rows (settings/miscoptions.h); the
+// table lists what is no such row.
 
 enum class Buttons : unsigned char { left, right, either };
 
@@ -31,11 +33,6 @@ struct Action {
 constexpr Action box(Option option) { return Action(option, OptionPart::box); }
 constexpr Action value(Option option) { return Action(option, OptionPart::value); }
 
-struct Pause {
-    bool clickDelay;          // first clickDelay ms
-    unsigned short then;      // then this many ms more
-};
-
 // A part of a region with an action of its own: the region's pause and hide
 // apply to every click in the region, a part's only to clicks in the part.
 struct RegionPart {
@@ -60,7 +57,7 @@ struct HitRegion {
     unsigned char partCount = 0;
 };
 
-extern const HitRegion hitMap[];
+extern const HitRegion* const hitMap;
 extern const int hitRegions;
 
 }  // namespace zolt

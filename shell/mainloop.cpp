@@ -7,6 +7,7 @@
 #include "settings/games.h"
 #include "settings/settings.h"
 #include "settings/state.h"
+#include "settings/values.h"
 #include "shell/engineline.h"
 #include "shell/hitmap.h"
 #include "shell/miscpage.h"
@@ -21,9 +22,9 @@ bool conditionHolds(const HitRegion& region) {
     case Only::episodes: return row.episodes != 0;
     case Only::maps: return row.mapCount != 0 && row.map.row == region.row;
     case Only::classes: return row.classes;
-    case Only::ipx: return settings.networkDevice == "IPX Network";
-    case Only::modem: return settings.networkDevice == "Modem";
-    case Only::notIpx: return !(settings.networkDevice == "IPX Network");
+    case Only::ipx: return holds(settings.networkDevice, NetworkDevice::ipx);
+    case Only::modem: return holds(settings.networkDevice, NetworkDevice::modem);
+    case Only::notIpx: return !holds(settings.networkDevice, NetworkDevice::ipx);
     }
     return false;
 }

@@ -2,9 +2,12 @@
 #include "shell/engineline.h"
 #include "editors/digitrows.h"
 #include "editors/editfield.h"
+#include "editors/gametype.h"
+#include "editors/hexenclass.h"
 #include "editors/levelinfo.h"
+#include "editors/networkdevice.h"
 #include "editors/networkpanel.h"
-#include "editors/shown.h"
+#include "editors/valuefield.h"
 #include "platform/colors.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -51,10 +54,7 @@ struct Placed {
 
 constexpr Placed frameLabels[] = {
     {3, 4, "Networking Device"}, {3, 13, "Skill"},      {3, 15, "Game Type"},
-    {3, 17, "Episode :"},        {3, 18, "Mission :"},  {3, 19, "Skill   :"},
-    {42, 14, "[ ]"},             {65, 14, "[ ]"},       {42, 15, "[ ]"},
-    {65, 15, "[ ]"},             {42, 16, "[ ]"},       {65, 16, "[ ]"},
-    {42, 17, "[ ]"},             {42, 18, "[ ]"}};
+    {3, 17, "Episode :"},        {3, 18, "Mission :"},  {3, 19, "Skill   :"}};
 
 constexpr Placed buttons[] = {
     {3, 22, "  Start Game  "},    {3, 24, " Start Single "},
@@ -128,16 +128,21 @@ void drawGamePanel() {
         drawMapRows(row);
 }
 
-// After the value rules every value is one of these.
-constexpr ShownValue hexenClassesShown[] = {{"-CLASS 0", "Fighter"},
-                                       {"-CLASS 1", " Cleric"},
-                                       {"-CLASS 2", "   Mage"},
-                                       {"-RANDCLASS", " Random"}};
-constexpr ShownValue devicesShown[] = {
-    {"Serial", "Serial Cable"}, {"Modem", "       Modem"}, {"IPX Network", " IPX Network"}};
-constexpr ShownValue gameTypesShown[] = {{"-COOPERATIVE", "   Cooperative"},
-                                    {"-DEATHMATCH", "    Deathmatch"},
-                                    {"-DEATHMATCH -ALTDEATH", "DeathMatch 2.0"}};
+// The label with the blanks that erase the other page's label and value.
+int labelCells(const MiscOption& option) {
+    int length = 0;
+    while (option.label[length] != '\0') ++length;
+    return length;
+}
+
+// Whether an option of the page has its box at the cell.
+bool boxOnPage(int page, int column, int row) {
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page == page && option.column == column && option.row == row) return true;
+    }
+    return false;
+}
 
 // Misc pages other than 2 show page 1.
 int shownPage(int page) { return page == 2 ? 2 : 1; }
@@ -179,9 +184,12 @@ void drawMainValues() {
     }
     markChosenDigit(skills);
     if (row.mapCount != 0) writeAt(row.map.column, row.map.row, settings.mapNumber);
-    if (row.classes) writeShown(32, 10, settings.hexenClass, hexenClassesShown);
-    writeShown(27, 4, settings.networkDevice, devicesShown);
-    writeShown(25, 15, settings.gameType, gameTypesShown);
+    // After the value rules every value is one of its set.
+    if (row.classes)
+        writeShown<HexenClass>(hexenClassCell.column, hexenClassCell.row, settings.hexenClass);
+    writeShown<NetworkDevice>(networkDeviceCell.column, networkDeviceCell.row,
+                              settings.networkDevice);
+    writeShown<GameType>(gameTypeCell.column, gameTypeCell.row, settings.gameType);
     setTextColor(valueColor);
     showLevelInfo();
     drawNetworkPanel();
@@ -189,13 +197,21 @@ void drawMainValues() {
     drawMiscValues(settings.miscPage);
 }
 
+// The page's boxes in their brackets and its labels; where only the other
+// page has a box, its brackets and label are blanked.
 void drawMiscLabels(int page) {
     page = shownPage(page);
     mouseHide();
     setColors(labelColors);
     for (int i = 0; i < miscOptionCount; ++i) {
         const MiscOption& option = miscOptions[i];
-        if (option.page == page) writeAt(option.column, option.row, " ");
+        if (option.page == page || boxOnPage(page, option.column, option.row)) continue;
+        gotoXY(option.column - 1, option.row);
+        writeRepeated(' ', 3 + 1 + labelCells(option));
+    }
+    for (int i = 0; i < miscOptionCount; ++i) {
+        const MiscOption& option = miscOptions[i];
+        if (option.page == page) writeAt(option.column - 1, option.row, "[ ]");
     }
     for (int i = 0; i < miscOptionCount; ++i) {
         const MiscOption& option = miscOptions[i];

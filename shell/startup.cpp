@@ -13,12 +13,12 @@
 #include "platform/sound.h"
 #include "launch/starts.h"
 #include "screens/closing.h"
-#include "settings/config.h"
 #include "settings/games.h"
 #include "settings/settings.h"
 #include "shell/greeting.h"
 #include "shell/mainloop.h"
 #include "shell/mainscreen.h"
+#include "shell/settingsfile.h"
 #include "settings/state.h"
 #include "shell/zolt.h"
 
@@ -151,13 +151,14 @@ void showMainScreen() {
 // and a start that was under way leaves no response file behind.
 [[noreturn]] void endAtOnce(int exitCode) {
     removeUnfinishedResponseFile();
-    writeSettings();
+    saveSettings();
     exitProgram(exitCode);
 }
 
 [[noreturn]] void endNormally() {
     fadeOut();
     showClosingScreen();
+    saveSettings();
     exitProgram(0);
 }
 }  // namespace
@@ -175,7 +176,7 @@ void zoltMain() {
     if (!mousePresent && !keyboardMode) endWithoutMouse();
     // The keys move a pointer also beside a mouse, for whoever prefers them.
     if (keyboardMode) keepKeyboardPointer();
-    readSettings();
+    loadSettings();
     setOrderlyEnd(endAtOnce);
     savePalette();
     pause(500);

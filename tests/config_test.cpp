@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 #include "platform/sim/machine.h"
 #include "settings/config.h"
+#include "shell/settingsfile.h"
 #include "settings/logo.h"
 #include "settings/pwadpath.h"
 #include "settings/settings.h"
@@ -235,10 +236,10 @@ struct ConfigTest : ::testing::Test {
 
     void readFrom(const std::string& bytes) {
         dir.write("ZOLT.CFG", bytes);
-        readSettings();
+        loadSettings();
     }
     std::string written() {
-        writeSettings();
+        saveSettings();
         return dir.read("ZOLT.CFG");
     }
 };
@@ -290,10 +291,10 @@ TEST_F(ConfigTest, ReadingAWrittenFileGivesBackTheRecord) {
     // Flags that are off come back as blanks.
     expected["paramFlag3"] = expected["paramFlag4"] = expected["paramFlag5"] = " ";
     expected["playFlag"] = expected["vfxFlag"] = " ";
-    writeSettings();
+    saveSettings();
     clearSettings();
 
-    readSettings();
+    loadSettings();
     EXPECT_EQ(fieldsOf(settings), expected);
     EXPECT_EQ(pwadNext, 3u);
 }
@@ -304,7 +305,7 @@ TEST_F(ConfigTest, TheStartRecordWritesLabelsAndBlankFlagsOnly) {
     EXPECT_EQ(lines[30], "PWAD  1            = ");
     EXPECT_EQ(lines[42], "Parameter 2        =  ");
     EXPECT_EQ(lines[54], "Misc Options Page  = 0");
-    readSettings();
+    loadSettings();
     EXPECT_EQ(fieldsOf(settings),
               startValuesWith({{"paramFlag1", " "}, {"paramFlag2", " "}, {"paramFlag3", " "},
                                {"paramFlag4", " "}, {"paramFlag5", " "}, {"recordFlag", " "},
@@ -480,7 +481,7 @@ TEST_F(ConfigTest, TheReaderReportsOnTheStatusScreenWhichCaseApplied) {
         clearSettings();
         pwadNext = 1;
 
-        readSettings();
+        loadSettings();
         EXPECT_EQ(screenText(1, 4, 80), c.message + std::string(80 - c.message.size(), ' '));
         EXPECT_EQ(cursorColumn(), 1);
         EXPECT_EQ(cursorRow(), 5);
@@ -530,7 +531,7 @@ TEST_F(ConfigTest, AFailedWritingKeepsTheOldFileAndSaysSo) {
             std::optional<DiskFull> diskFull;
             if (c.limit == Limit::noFreeHandle) noFreeHandle.emplace();
             if (c.limit == Limit::diskFull) diskFull.emplace();
-            writeSettings();
+            saveSettings();
         }
         EXPECT_EQ(screenText(1, 1, 80), oops + std::string(80 - oops.size(), ' '));
         EXPECT_EQ(attributeAt(1, 1), colors(7, 0));
@@ -633,7 +634,7 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsLeftAloneAndTheDefaultsAreUsed) {
         clearSettings();
         pwadNext = 1;
 
-        readSettings();
+        loadSettings();
         EXPECT_EQ(screenText(1, 4, 80),
                   unreadableMessage + std::string(80 - unreadableMessage.size(), ' '));
         EXPECT_EQ(cursorRow(), 5);
@@ -642,7 +643,7 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsLeftAloneAndTheDefaultsAreUsed) {
 
         fillKnownRecord();
         clearScreen();
-        writeSettings();
+        saveSettings();
         EXPECT_EQ(stateOf(fresh.path() / "ZOLT.CFG"), before) << "the file is left alone";
         EXPECT_EQ(temporaryFilesIn(fresh.path()), std::vector<std::string>{});
         EXPECT_EQ(screenText(1, 1, 80), std::string(80, ' ')) << "no message at the end";
@@ -718,7 +719,7 @@ TEST_F(ConfigTest, TheFileIsReplacedOnlyWhereNoOtherFileIsHarmed) {
         pwadNext = 1;
         clearScreen();
         gotoXY(1, 4);
-        readSettings();
+        loadSettings();
         bool settingsRead = c.bytes == settingsBytes;
         EXPECT_EQ(str(settings.skill), settingsRead ? "4" : "");
         if (c.outcome == Outcome::keptSilently) {
@@ -726,7 +727,7 @@ TEST_F(ConfigTest, TheFileIsReplacedOnlyWhereNoOtherFileIsHarmed) {
         }
         fillKnownRecord();
         clearScreen();
-        writeSettings();
+        saveSettings();
         fs::current_path(dir.path());
 
         bool linkKept = c.link != nullptr && c.outcome != Outcome::linkReplaced;
@@ -764,7 +765,7 @@ TEST_F(ConfigTest, ReplacingTheFileKeepsItsMode) {
         fresh.write("ZOLT.CFG", configFile({}));
         fs::permissions(fresh.path() / "ZOLT.CFG", mode);
         fillKnownRecord();
-        writeSettings();
+        saveSettings();
         EXPECT_EQ(fs::status(fresh.path() / "ZOLT.CFG").permissions(), mode);
         EXPECT_EQ(crlfLines(fresh.read("ZOLT.CFG")).size(), size_t(configLines));
     }

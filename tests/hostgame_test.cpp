@@ -190,7 +190,7 @@ TEST(HostGame, TheSearchSkipsAnIwadThatCannotBeRead) {
 // A game directory of DOOM 2 with chocolate-doom on the machine and these
 // settings; the script's lines come before the click on Start Game.
 struct NetworkStart {
-    GameDirectory dir{{"freedoom2.wad"}};
+    GameDirectory dir{"freedoom2.wad"};
     explicit NetworkStart(const std::vector<std::pair<std::string, std::string>>& values,
                           const std::string& lines = "") {
         file(dir.path() / "root/usr/games/chocolate-doom", true);
@@ -549,14 +549,19 @@ TEST(HostGame, TheEngineIsChosenOnTheScreenElseByTheSystem) {
         }
         dir.run("system " + path + "/root\nenv COMSPEC=COMMAND.COM\n" + c.clicks);
         EXPECT_EQ(row(video, 2), c.shown);
-        if (c.keptAfter == nullptr) EXPECT_FALSE(dir.exists("ZOLTPORT.CFG"));
-        else EXPECT_EQ(dir.read("ZOLTPORT.CFG"), c.keptAfter);
+        if (c.keptAfter == nullptr) {
+            EXPECT_FALSE(dir.exists("ZOLTPORT.CFG"));
+        } else {
+            EXPECT_EQ(dir.read("ZOLTPORT.CFG"), c.keptAfter);
+        }
         if (link) {
             EXPECT_EQ(dir.read("elsewhere"), "x");
             EXPECT_FALSE(fs::is_symlink(dir.path() / "ZOLTPORT.CFG"));
         }
         std::string run = firstRun(dir.output());
-        if (!run.empty()) EXPECT_EQ(run.find("run /usr/games/" + std::string(c.shown + 10) + " "), 0u);
+        if (!run.empty()) {
+            EXPECT_EQ(run.find("run /usr/games/" + std::string(c.shown + 10) + " "), 0u);
+        }
         bool refused = dir.output().find("tone 100 10") != std::string::npos;
         EXPECT_EQ(refused, std::string(c.name).find("refused") != std::string::npos);
     }

@@ -82,7 +82,8 @@ const ConfigValues ipxWithHeadset = {
 }  // namespace
 
 TEST(Launch, NetworkStartRunsTheDriverBetweenTheHeadsetDriverRuns) {
-    std::initializer_list<const char*> files = {"DOOM2.EXE", "IPXSETUP.EXE", "COMMAND.COM"};
+    std::initializer_list<const char*> files = {"DOOM2.EXE", "IPXSETUP.EXE", "COMMAND.COM",
+                                                "VRMOUSE.COM"};
     Video before = mainScreen(files, ipxWithHeadset);
     Machine dir(files, ipxWithHeadset);
     EXPECT_EQ(dir.run(interpreter + startGame), 124);
@@ -140,8 +141,8 @@ TEST(Launch, EachStartRunsItsProgramWithTheResponseFile) {
 
 TEST(Launch, AMissingDriverIsReportedAndTheKeyReachesTheMainLoop) {
     const ConfigValues headset = {{"networkDevice", "IPX Network"}, {"vfxFlag", "\xFB"}};
-    Video before = mainScreen({"DOOM.EXE", "COMMAND.COM"}, headset);
-    Machine dir({"DOOM.EXE", "COMMAND.COM"}, headset);
+    Video before = mainScreen({"DOOM.EXE", "COMMAND.COM", "VRMOUSE.COM"}, headset);
+    Machine dir({"DOOM.EXE", "COMMAND.COM", "VRMOUSE.COM"}, headset);
     EXPECT_EQ(dir.run(interpreter + startGame + "type x\n"), 124);
     Events events = launchEvents(dir.output());
     std::erase_if(events, [](const std::string& line) { return line[0] == '|'; });
@@ -158,7 +159,7 @@ TEST(Launch, AMissingDriverIsReportedAndTheKeyReachesTheMainLoop) {
     expectMainScreenBack(dir, before);
 
     // Any key continues, and stays for the main loop: Esc ends the program.
-    Machine esc({"DOOM.EXE", "COMMAND.COM"}, headset);
+    Machine esc({"DOOM.EXE", "COMMAND.COM", "VRMOUSE.COM"}, headset);
     EXPECT_EQ(esc.run(interpreter + startGame + "key Esc\n"), 0);
     events = launchEvents(esc.output());
     EXPECT_EQ(Events(events.end() - 4, events.end()),
@@ -179,11 +180,67 @@ TEST(Launch, AProgramThatIsThereButDoesNotStartIsReportedLikeAMissingOne) {
         std::string expected = std::string(words) + " - Press <ENTER> to return to main menue...";
         EXPECT_EQ(screenText(*message, 1, 1, 80).substr(0, expected.size()), expected);
     }
-    // An exit code changes nothing: the program is not asked for it.
+}
+
+// The program's last screen stays, with ZOLT's line below it, until a key;
+// an exit code of 0 returns at once, as does a program that is not there
+// being asked for none.
+TEST(Launch, AProgramThatEndsWithAnExitCodeOtherThan0LeavesItsLastScreenUntilAKey) {
+    const std::string expected = "DOOM.EXE ended with exit code 255! - Press <ENTER> to return to main menue...";
     Machine dir({"DOOM.EXE", "COMMAND.COM"}, {});
-    EXPECT_EQ(dir.run(interpreter + "program DOOM.EXE exit 255\n" + startSingle), 124);
-    EXPECT_EQ(launchEvents(dir.output()).back(), "running");
+    EXPECT_EQ(dir.run(interpreter + "program DOOM.EXE exit 255\n" + startSingle + "key Esc\n"), 0);
+    const Video* message = dir.screenAt("run COMMAND.COM /C DEL ZOLTCMD.TMP");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(screenText(*message, 1, 1, 80) + screenText(*message, 1, 2, 80),
+              expected + std::string(160 - expected.size(), ' '));
+    EXPECT_EQ(message->cells[0][0].attribute, colors(7, 0));
+    Events events = launchEvents(dir.output());
+    EXPECT_EQ(Events(events.end() - 4, events.end()),
+              (Events{"pause 1000", "fade out", "fade in", "exit 0"}))
+        << "the key reaches the main loop";
+    Machine normal({"DOOM.EXE", "COMMAND.COM"}, {});
+    EXPECT_EQ(normal.run(interpreter + "program DOOM.EXE exit 0\n" + startSingle), 124);
+    EXPECT_EQ(launchEvents(normal.output()).back(), "running");
     EXPECT_EQ(screenText(1, 1, 80), screenText(mainScreen({"DOOM.EXE"}, {}), 1, 1, 80));
+}
+
+// The interpreter passes on no exit code, and says of a command it cannot
+// find what it says, then goes on: ZOLT looks for the program as the
+// interpreter does, and says so too where it is in no place the interpreter
+// looks.
+TEST(Launch, AProgramOfTheInterpreterThatIsNotThereIsNamedUntilAKey) {
+    struct Case {
+        const char* name;
+        const char* file;  // besides the game and the interpreter
+        std::string script;
+        const char* missing;  // nullptr: no message
+    };
+    const Case cases[] = {
+        {"MODEM.CFG without EDIT", nullptr, interpreter + modemButton, "EDIT"},
+        {"ID Setup without SETUP.EXE", nullptr, interpreter + setupButton, "SETUP.EXE"},
+        {"EDIT as EDIT.BAT", "EDIT.BAT", interpreter + modemButton, nullptr},
+        {"EDIT in a directory of PATH", "DOS/EDIT.COM",
+         interpreter + "env PATH=C:\\NONE;DOS\n" + modemButton, nullptr},
+        {"no interpreter: nothing ran, nothing is said", nullptr, modemButton, nullptr},
+    };
+    for (const Case& c : cases) {
+        Machine dir({"HEXEN.EXE", "COMMAND.COM"}, {});
+        if (c.file != nullptr) {
+            std::filesystem::create_directories((dir.path() / c.file).parent_path());
+            dir.write(c.file, "");
+        }
+        EXPECT_EQ(dir.run(c.script + "wait 10\n"), 124) << c.name;
+        std::string shown;
+        for (int row = 1; row <= 25; ++row) shown += screenText(1, row, 80);
+        if (c.missing == nullptr) {
+            EXPECT_EQ(screenText(1, 1, 80), screenText(mainScreen({"HEXEN.EXE"}, {}), 1, 1, 80)) << c.name;
+        } else {
+            // Where the interpreter's cursor stands, on the blank screen.
+            std::string words = std::string(c.missing) + " not found! - Press <ENTER> to return to main menue...";
+            EXPECT_NE(shown.find(words), std::string::npos) << c.name;
+            EXPECT_EQ(shown.find_first_not_of(' '), shown.find(words)) << c.name << ": nothing else";
+        }
+    }
 }
 
 TEST(Launch, AResponseFileThatCannotBeWrittenWholeStartsNothing) {
@@ -278,7 +335,7 @@ TEST(Launch, ModemConfigAndSetupRunThroughTheInterpreterOnABlankScreen) {
     for (auto [click, run] : {std::pair{modemButton, "run COMMAND.COM /C EDIT MODEM.CFG"},
                               {setupButton, "run COMMAND.COM /C SETUP.EXE"}}) {
         Video before = mainScreen({"HEXEN.EXE"}, {});
-        Machine dir({"HEXEN.EXE", "COMMAND.COM"}, {});
+        Machine dir({"HEXEN.EXE", "COMMAND.COM", "EDIT.COM", "SETUP.EXE"}, {});
         EXPECT_EQ(dir.run(interpreter + click), 124);
         EXPECT_EQ(launchEvents(dir.output()), (Events{run, "running"}));
         const Video* during = dir.screenAt(run);
@@ -301,7 +358,7 @@ TEST(Launch, TheMouseDriverIsResetAfterTheStartsAndIdSetupOnly) {
         {dosShellButton, {hide, "run COMMAND.COM /K prompt [You are using ZOLT!] $p$g", show}},
     };
     for (const auto& [click, expected] : cases) {
-        Machine dir({"DOOM.EXE", "SERSETUP.EXE", "COMMAND.COM"}, {});
+        Machine dir({"DOOM.EXE", "SERSETUP.EXE", "COMMAND.COM", "EDIT.EXE", "SETUP.EXE"}, {});
         dir.tracePointer(true);
         EXPECT_EQ(dir.run(interpreter + click), 124) << click;
         Events pointer;

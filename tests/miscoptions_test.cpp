@@ -1,5 +1,6 @@
 // The switches of both misc pages as the user clicks them: exclusions, the
 // boxes that follow their values, and the values that follow their boxes.
+#include "settings/miscoptions.h"
 #include "settings/settings.h"
 #include "tests/helpers/screencheck.h"
 
@@ -141,4 +142,31 @@ TEST(MiscOptions, PlainSwitchesFlipOnePerClick) {
         {"row 14 of page 2 between the two parts does nothing", page2({}), "click left 63 14\n",
          {{&settings.paramsEnabled, "NO"}, {&settings.pwadsEnabled, "NO"}}, {}},
     });
+}
+
+// The brackets come from the rows of the page shown: a box of one page
+// leaves nothing on the other.
+TEST(MiscOptions, EachPageShowsTheBracketsOfItsOwnBoxesOnly) {
+    for (int page = 1; page <= 2; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        runMainScreen("DOOM2.EXE", {{"miscPage", std::to_string(page)}});
+        auto onPage = [page](int column, int row) {
+            for (int i = 0; i < miscOptionCount; ++i)
+                if (miscOptions[i].page == page && miscOptions[i].column == column &&
+                    miscOptions[i].row == row)
+                    return true;
+            return false;
+        };
+        std::vector<ExpectedCells> cells;
+        for (int i = 0; i < miscOptionCount; ++i) {
+            const MiscOption& option = miscOptions[i];
+            if (option.page == page) {
+                cells.push_back({option.column - 1, option.row, "[", yellowOnRed});
+                cells.push_back({option.column + 1, option.row, "]", yellowOnRed});
+            } else if (!onPage(option.column, option.row)) {
+                cells.push_back({option.column - 1, option.row, "   ", yellowOnRed});
+            }
+        }
+        expectCells(cells);
+    }
 }

@@ -316,8 +316,9 @@ TEST(PwadScreenStart, AStartDirectoryThatCannotBeEnteredAgainIsReported) {
 TEST_F(PwadScreen, UnixNamesAreOfferedWholeAndShownCutWithAMark) {
     const std::string longName = std::string(150, 'x') + ".wad";
     makeDirectory("thirteen.long");
+    // A patch is no PWAD of a DOS game: only the engines of the host take one.
     for (const std::string& name : {std::string("sunlust-v1.wad"), std::string("two.dot.wad"),
-                                    std::string("my\"map.wad"), longName})
+                                    std::string("my\"map.wad"), longName, std::string("fix.deh")})
         dir.write(name, "");
     dir.write("ZOLT.CFG", configFile({{"pwadsEnabled", "YES"}}));
     ASSERT_EQ(dir.run("names unix\n" + openScreen), 124);

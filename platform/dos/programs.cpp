@@ -2,6 +2,7 @@
 // taken back after, and the command interpreter named by COMSPEC.
 #include "platform/programs.h"
 #include "platform/backend.h"
+#include "platform/commandsearch.h"
 #include "platform/dos.h"
 #include "platform/dos/exec.h"
 #include "platform/dos/screen.h"
@@ -11,6 +12,8 @@
 namespace zolt {
 
 namespace {
+int exitCode = 0;
+
 // The game and the network drivers run with ZOLT swapped out; programs of
 // the interpreter may stay resident (VRMOUSE.COM, a TSR loaded in the DOS
 // shell) where ZOLT's image has to come back, so they run with it resident.
@@ -35,7 +38,16 @@ int run(const TextBase& program, const TextBase& tail, bool swapOut) {
 }
 }  // namespace
 
-int runProgram(const TextBase& program, const TextBase& tail) { return run(program, tail, true); }
+// Asked at once: the interpreter that deletes the response file runs next.
+int runProgram(const TextBase& program, const TextBase& tail) {
+    int error = run(program, tail, true);
+    exitCode = error == dosOk ? lastExitCode() : 0;
+    return error;
+}
+
+int programExitCode() { return exitCode; }
+
+bool interpreterFinds(const TextBase& program) { return foundOnPath(program); }
 
 int runCommandInterpreter(const TextBase& tail) {
     Text<79> interpreter;

@@ -45,6 +45,13 @@ bool describePortGame(bool found, const PortGame& game, HostGame& host) {
     return true;
 }
 
+bool findHostGameFrom(PortPlaces places, HostGame& host) {
+    places.gameDirectory = workingDirectory();
+    PortGame& game = currentPortGame();
+    bool found = findPortGame(places, game);
+    return describePortGame(found, game, host);
+}
+
 bool hostSaves(HostSaves& saves) {
     const PortGame& game = currentPortGame();
     if (!hostGamePlays || game.engineFacts == nullptr) return false;

@@ -16,7 +16,6 @@
 namespace zolt {
 
 namespace {
-
 std::string variable(const char* name) {
     Text<255> value;
     environmentValue(name, value);
@@ -88,13 +87,10 @@ int whileServing(int port, const std::function<int()>& serve) {
 
 bool findHostGame(HostGame& host) {
     PortPlaces places;
-    places.gameDirectory = workingDirectory();
     places.variable = variable;
     places.systemRoot = machine().setup().systemRoot;
     places.systemDirectories = !places.systemRoot.empty();
-    PortGame& game = currentPortGame();
-    bool found = findPortGame(places, game);
-    return describePortGame(found, game, host);
+    return findHostGameFrom(places, host);
 }
 
 // Without a scenario the machine names its files as DOS does.

@@ -3,6 +3,7 @@
 // Every run is printed with the response file as it stands at that moment;
 // what the run then does is the script's choice.
 #include "platform/programs.h"
+#include "platform/commandsearch.h"
 #include "platform/cp437.h"
 #include "platform/dos.h"
 #include "platform/files.h"
@@ -70,6 +71,8 @@ void printResponseFile(const std::vector<std::string>& words) {
 }
 
 namespace {
+int exitCode = 0;
+
 const ProgramRun* behaviourOf(const std::string& program) {
     for (const ProgramRun& run : machine().setup().programs)
         if (strcasecmp(run.name.c_str(), program.c_str()) == 0) return &run;
@@ -101,9 +104,20 @@ void interpret(const std::string& tail) {
 }
 }  // namespace
 
+// An engine that stands in for the program tells of its end as an error.
 int runProgram(const TextBase& program, const TextBase& tail) {
-    return run(cut(program, programLimit), cut(tail, tailLimit), nullptr);
+    std::string name = cut(program, programLimit);
+    bool there = isFile(name);
+    int error = run(name, cut(tail, tailLimit), nullptr);
+    const ProgramRun* behaviour = behaviourOf(name);
+    bool exits = behaviour != nullptr && behaviour->kind == ProgramRun::exits;
+    exitCode = there && error == dosOk && exits ? behaviour->code : 0;
+    return error;
 }
+
+int programExitCode() { return exitCode; }
+
+bool interpreterFinds(const TextBase& program) { return foundOnPath(program); }
 
 int runCommandInterpreter(const TextBase& tail) {
     Text<255> interpreter;

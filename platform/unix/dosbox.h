@@ -1,7 +1,10 @@
 #pragma once
 // DOS programs started from the Unix terminal run in DOSBox: the game
-// directory is mounted as C:, the program runs there with its tail, and
-// DOSBox ends when the program does.
+// directory is mounted as C: and a directory of the run's own as Y:, each
+// in place of what the user's DOSBox configuration may have mounted there;
+// a batch file on Y: runs the program on C: with its tail and leaves its
+// exit code on Y:, and DOSBox ends when the program does. DOSBox's own exit
+// code is 0 whatever the program's: the exit code is taken inside DOS.
 #include <string>
 #include <vector>
 
@@ -11,15 +14,38 @@ namespace zolt {
 // and it is no Unix program (a "#!" script or an ELF file).
 bool isDosProgram(const std::string& path);
 // The arguments after "dosbox" that run `dosName` (an 8.3 name in
-// `directory`) with `tail`. DOSBox expands "%NAME%" on its command line, so
-// every "%" goes to it doubled. False when the command line cannot carry
-// them unchanged: a directory with a double quote or a control character
-// (mount it through a MountLink), or a tail with a control character or one
-// of the redirections "<", ">", "|".
-// The commands given run before the program (DOSBox's own, such as IPXNET).
-bool dosboxArguments(const std::string& directory, const std::string& dosName,
-                     const std::string& tail, std::vector<std::string>& arguments,
+// `directory`) with `tail` through the batch file of `runDirectory`
+// (dosboxBatch). DOSBox expands "%NAME%" on its command line and in a batch
+// file, so every "%" goes to it doubled. False when they cannot be carried
+// unchanged: a directory with a double quote or a control character (mount
+// it through a MountLink), or a tail with a control character or one of the
+// redirections "<", ">", "|". The commands given run before the program
+// (DOSBox's own, such as IPXNET).
+bool dosboxArguments(const std::string& directory, const std::string& runDirectory,
+                     const std::string& dosName, const std::string& tail,
+                     std::vector<std::string>& arguments,
                      const std::vector<std::string>& before = {});
+// The batch file ZOLTRUN.BAT: where the program is on C:, it runs it, writes
+// its exit code to EXIT.TXT on Y:, and after one other than 0 keeps its last
+// screen until a key is pressed, with a line saying so.
+std::string dosboxBatch(const std::string& dosName, const std::string& tail);
+
+// The run's own directory, with the batch file, for as long as the object
+// lives.
+class DosboxRun {
+public:
+    // path() is empty when the directory cannot be made.
+    DosboxRun(const std::string& dosName, const std::string& tail);
+    ~DosboxRun();
+    DosboxRun(const DosboxRun&) = delete;
+    DosboxRun& operator=(const DosboxRun&) = delete;
+    const std::string& path() const { return path_; }
+    // The exit code the batch file wrote; -1 where the program never ran.
+    int exitCode() const;
+
+private:
+    std::string path_;
+};
 // Whether DOSBox's mount command takes the directory's path as it is.
 bool mountTakesPath(const std::string& directory);
 

@@ -19,7 +19,6 @@
 namespace zolt {
 
 namespace {
-
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
@@ -116,11 +115,8 @@ int whileServing(int port, const std::function<int()>& serve) {
 
 bool findHostGame(HostGame& host) {
     PortPlaces places;
-    places.gameDirectory = workingDirectory();
     places.variable = variable;
-    PortGame& game = currentPortGame();
-    bool found = findPortGame(places, game);
-    return describePortGame(found, game, host);
+    return findHostGameFrom(places, host);
 }
 
 bool hostNamesAreUnix() { return true; }

@@ -13,8 +13,10 @@
 #include "platform/unix/dosboxnet.h"
 #include "platform/posix/rendezvous.h"
 #include "platform/unix/hostgame.h"
+#include "platform/unix/terminal.h"
 
 #include <cstdlib>
+#include <glob.h>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,6 +46,31 @@ std::string variable(const char* name) {
     return value != nullptr ? value : "";
 }
 
+// DOSBox's own configuration file is named after its version
+// ("dosbox-0.74-3.conf" on Debian); where several versions have left one, the
+// newest is the one in use.
+std::string ownDosboxConfiguration() {
+    std::string pattern = variable("HOME") + "/.dosbox/dosbox-*.conf";
+    glob_t found;
+    std::string newest;
+    struct timespec newestTime {};
+    if (glob(pattern.c_str(), 0, nullptr, &found) == 0) {
+        for (size_t i = 0; i < found.gl_pathc; ++i) {
+            struct stat info;
+            const char* path = found.gl_pathv[i];
+            if (stat(path, &info) != 0 || !S_ISREG(info.st_mode) || access(path, R_OK) != 0) continue;
+            bool newer = info.st_mtim.tv_sec > newestTime.tv_sec ||
+                         (info.st_mtim.tv_sec == newestTime.tv_sec && info.st_mtim.tv_nsec > newestTime.tv_nsec);
+            if (newest.empty() || newer) {
+                newest = path;
+                newestTime = info.st_mtim;
+            }
+        }
+    }
+    globfree(&found);
+    return newest;
+}
+
 // DOSBox reads the user's own configuration only where it is given no other:
 // it is given first, then ZOLT's network settings.
 std::string networkConfiguration(const DosboxNetwork& network, std::vector<std::string>& arguments) {
@@ -61,15 +88,17 @@ std::string networkConfiguration(const DosboxNetwork& network, std::vector<std::
         return "";
     }
     std::vector<std::string> configurations;
-    std::string own = variable("HOME") + "/.dosbox/dosbox-0.74.conf";
-    if (access(own.c_str(), R_OK) == 0) configurations = {"-conf", own};
+    std::string own = ownDosboxConfiguration();
+    if (!own.empty()) configurations = {"-conf", own};
     configurations.insert(configurations.end(), {"-conf", path});
     arguments.insert(arguments.begin(), configurations.begin(), configurations.end());
     return path;
 }
 
 // DOSBox on the current directory; 11 (invalid format) when DOSBox is not
-// there or cannot carry the command. A network driver gets DOSBox's network.
+// there or cannot carry the command, dosboxRanNothing when the program did
+// not run in it. A network driver gets DOSBox's network. DOSBox itself keeps
+// the last screen of a program that ended with an exit code other than 0.
 int runInDosbox(const std::string& dosName, const std::string& tail) {
     char buffer[4096];
     if (getcwd(buffer, sizeof buffer) == nullptr || !programFound("dosbox")) return dosInvalidFormat;
@@ -80,10 +109,12 @@ int runInDosbox(const std::string& dosName, const std::string& tail) {
     std::optional<MountLink> link;
     std::string mounted = buffer;
     if (!mountTakesPath(mounted)) mounted = link.emplace(mounted).path();
+    DosboxRun run(dosName, tail);
     ChildStart start;
     start.program = "dosbox";
     start.searchPath = true;
-    if (mounted.empty() || !dosboxArguments(mounted, dosName, tail, start.arguments, network.commands))
+    if (mounted.empty() || run.path().empty() ||
+        !dosboxArguments(mounted, run.path(), dosName, tail, start.arguments, network.commands))
         return dosInvalidFormat;
     std::string configuration = networkConfiguration(network, start.arguments);
     if (!network.settings.empty() && configuration.empty()) return dosNotEnoughMemory;
@@ -96,11 +127,14 @@ int runInDosbox(const std::string& dosName, const std::string& tail) {
         error = runChild(start);
     }
     if (!configuration.empty()) unlink(configuration.c_str());
-    return error;
+    // DOSBox ended by the signal that ends ZOLT says nothing of the program.
+    if (error != dosOk || endRequestSignal() != 0) return error;
+    return run.exitCode() < 0 ? dosboxRanNothing : dosOk;
 }
 
-// A DOS program runs in DOSBox, executable bit or not.
-int runFromDirectory(const std::string& dosName, const std::string& tail) {
+// A DOS program runs in DOSBox, executable bit or not. The exit code of a
+// Unix program goes to exitCode where given.
+int runFromDirectory(const std::string& dosName, const std::string& tail, int* exitCode = nullptr) {
     ChildStart start;
     int error = findProgram(dosName, start.program);
     int standInError = dosOk;
@@ -109,8 +143,10 @@ int runFromDirectory(const std::string& dosName, const std::string& tail) {
     if (isDosProgram(hostPath(dosName))) return runInDosbox(dosName, tail);
     if (error != dosOk) return error;
     start.arguments = tailWords(tail);
-    return runChild(start);
+    return runChild(start, exitCode);
 }
+
+int exitCode = 0;
 
 std::string joined(const std::vector<std::string>& words) {
     std::string text;
@@ -165,15 +201,28 @@ int interactiveShell(const std::string& dosPrompt) {
 }  // namespace
 
 int runProgram(const TextBase& program, const TextBase& tail) {
-    return runFromDirectory(cut(program, programLimit), cut(tail, tailLimit));
+    exitCode = 0;
+    int error = runFromDirectory(cut(program, programLimit), cut(tail, tailLimit), &exitCode);
+    if (error != dosOk) exitCode = 0;
+    return error;
 }
+
+int programExitCode() { return exitCode; }
+
+// The commands are carried out here, and their failures named here.
+bool interpreterFinds(const TextBase&) { return true; }
 
 int runCommandInterpreter(const TextBase& tail) {
     InterpretedCommand command = interpretTail(cut(tail, tailLimit));
     switch (command.kind) {
     case InterpretedCommand::nothing: return dosOk;
     case InterpretedCommand::remove: fileDelete(command.name.c_str()); return dosOk;
-    case InterpretedCommand::edit: edit(command.name); return dosOk;
+    case InterpretedCommand::edit: {
+        // No editor at all: said as the interpreter would say it of EDIT.
+        int error = edit(command.name);
+        if (error != dosOk) reportStartFailure(Text<4>("EDIT"), error);
+        return dosOk;
+    }
     case InterpretedCommand::run: {
         // Where the interpreter would say that the command's program is not
         // there, or did not start, ZOLT says so.

@@ -14,7 +14,9 @@
 // clears its directory or a failing disk may, and STANDIN=SWAPMARK writes 16
 // other bytes over it, as another instance's image would be. STANDIN=HOLD
 // ends only 12 seconds after it started, so that another instance can run
-// meanwhile.
+// meanwhile. STANDIN=EXITn ends it with the exit code n, as a program that
+// failed, and writes nothing to the screen, so that the screen it leaves is
+// the one a simulated program leaves.
 #include "platform/dirsearch.h"
 #include "platform/dos.h"
 #include "platform/dos/realmode.h"
@@ -27,12 +29,13 @@ using namespace zolt;
 namespace {
 struct Log {
     int handle = -1;
+    bool quiet = false;  // the log only, not the screen
 
     void write(const char* text) {
         int length = 0;
         while (text[length] != 0) ++length;
         if (handle >= 0) fileWrite(handle, text, length);
-        fileWrite(standardOutput, text, length);
+        if (!quiet) fileWrite(standardOutput, text, length);
     }
 
     static constexpr int standardOutput = 1;
@@ -137,10 +140,20 @@ void decimal(unsigned long value, char* out) {
     while (count > 0) *out++ = digits[--count];
     *out = 0;
 }
+// "EXITn": n; any other mode: 0.
+int exitCodeOf(const TextBase& mode) {
+    if (mode.length() < 5 || mode[0] != 'E' || mode[1] != 'X' || mode[2] != 'I' || mode[3] != 'T') return 0;
+    int code = 0;
+    for (int i = 4; i < mode.length() && mode[i] >= '0' && mode[i] <= '9'; ++i) code = code * 10 + (mode[i] - '0');
+    return code & 0xFF;
+}
 }  // namespace
 
 extern "C" [[noreturn]] void dosMain() {
+    Text<8> mode;
+    environmentValue("STANDIN", mode);
     Log log;
+    log.quiet = exitCodeOf(mode) != 0;
     log.handle = openLog();
     char text[128];
     programPath(text, sizeof text);
@@ -152,8 +165,6 @@ extern "C" [[noreturn]] void dosMain() {
     decimal(bytes, text);
     log.line("memory", text);
     if (log.handle >= 0) fileClose(log.handle);
-    Text<8> mode;
-    environmentValue("STANDIN", mode);
     if (mode == "TSR") {
         Registers keep{0x3100, 0, 0, 64, 0, 0};
         callDos(keep);
@@ -168,5 +179,5 @@ extern "C" [[noreturn]] void dosMain() {
         Registers key{0, 0, 0, 0, 0, 0};
         callInterrupt<0x16>(key);
     }
-    exitProgram(0);
+    exitProgram(exitCodeOf(mode));
 }

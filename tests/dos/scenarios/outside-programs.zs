@@ -1,4 +1,4 @@
-# files: DOOM2.EXE COMMAND.COM
+# files: DOOM2.EXE COMMAND.COM EDIT.COM SETUP.EXE
 # The DOS shell, MODEM.CFG and ID Setup through the interpreter, then Start
 # Game without its network driver: the message waits for a key, which then
 # ends the program.

@@ -1,10 +1,21 @@
-#include "editors/levelnames.h"
-#include "settings/games.h"
-#include "settings/state.h"
+#pragma once
 
 namespace zolt {
 
-namespace {
+// The names the level display shows for the chosen episode, mission, map and
+// skill; each game's row (platform/games.h) names its tables, and a map
+// table holds as many names as its game has maps.
+
+struct NameTable {
+    const char* const* names;  // entry 1 at index 0
+    int count;
+    int capacity;  // the longest name the entry type holds
+
+    // Entry `index` counted from 1; the empty text outside the table.
+    const char* at(int index) const;
+};
+
+namespace levelnames {
 constexpr const char* doomEpisodes[] = {
     "Knee Deep in the Dead", "The Shores of Hell", "Inferno", "Thy Flesh Consumed"};
 
@@ -98,26 +109,23 @@ static_assert(fits(doom2Maps, 25) && fits(hexenMaps, 20));
 static_assert(fits(hereticEpisodes, 25) && fits(hereticMissions, 20) &&
               fits(hereticSkills, 30));
 static_assert(fits(fighterSkills, 9) && fits(clericSkills, 9) && fits(mageSkills, 9));
-}  // namespace
+}  // namespace levelnames
 
-const char* NameTable::at(int index) const {
-    return index >= 1 && index <= count ? names[index - 1] : "";
-}
-
-constexpr NameTable doomEpisodeNames = table(doomEpisodes, 25);
-constexpr NameTable doomMissionNames = table(doomMissions, 21);
-constexpr NameTable doomSkillNames = table(doomSkills, 25);
-constexpr NameTable doom2MapNames = table(doom2Maps, 25);
-constexpr NameTable hereticEpisodeNames = table(hereticEpisodes, 25);
-constexpr NameTable hereticMissionNames = table(hereticMissions, 20);
-constexpr NameTable hereticSkillNames = table(hereticSkills, 30);
-constexpr NameTable hexenSkillNames[hexenClasses] = {
-    table(fighterSkills, 9), table(clericSkills, 9), table(mageSkills, 9)};
-constexpr NameTable hexenMapNames = table(hexenMaps, 20);
+// The mission tables hold entry 9 * (episode - 1) + mission.
+inline constexpr NameTable doomEpisodeNames = levelnames::table(levelnames::doomEpisodes, 25);
+inline constexpr NameTable doomMissionNames = levelnames::table(levelnames::doomMissions, 21);
+inline constexpr NameTable doomSkillNames = levelnames::table(levelnames::doomSkills, 25);
+inline constexpr NameTable doom2MapNames = levelnames::table(levelnames::doom2Maps, 25);
+inline constexpr NameTable hereticEpisodeNames = levelnames::table(levelnames::hereticEpisodes, 25);
+inline constexpr NameTable hereticMissionNames = levelnames::table(levelnames::hereticMissions, 20);
+inline constexpr NameTable hereticSkillNames = levelnames::table(levelnames::hereticSkills, 30);
+constexpr int hexenClasses = 3;
+// In the order of the classes: Fighter, Cleric, Mage.
+inline constexpr NameTable hexenSkillNames[hexenClasses] = {
+    levelnames::table(levelnames::fighterSkills, 9), levelnames::table(levelnames::clericSkills, 9),
+    levelnames::table(levelnames::mageSkills, 9)};
+inline constexpr NameTable hexenMapNames = levelnames::table(levelnames::hexenMaps, 20);
 
 static_assert(doomMissionNames.count == 36 && hereticMissionNames.count == 54);
-// The map tables fix how many maps each game offers.
-static_assert(doom2MapNames.count == gameRow(Game::doom2).mapCount &&
-              hexenMapNames.count == gameRow(Game::hexen).mapCount);
 
 }  // namespace zolt
