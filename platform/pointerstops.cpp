@@ -162,10 +162,16 @@ int nearestStop(const Stops& stops, int column, int row) {
     return best;
 }
 
+// A digit row goes on on the row below or above it: DOOM's missions 1 to 4
+// and 5 to 9 are one choice.
 int digitStop(const Stops& stops, int at, char digit) {
     if (at < 0 || stops.stop[at].digit() == 0) return -1;
-    for (int i = 0; i < stops.count; ++i)
-        if (stops.stop[i].span == stops.stop[at].span && stops.stop[i].digit() == digit) return i;
+    const Stop& here = stops.stop[at];
+    for (int i = 0; i < stops.count; ++i) {
+        const Stop& stop = stops.stop[i];
+        bool sameChoice = stop.span == here.span || absolute(stop.row - here.row) == 1;
+        if (sameChoice && stop.digit() == digit) return i;
+    }
     return -1;
 }
 

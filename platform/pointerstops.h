@@ -60,7 +60,8 @@ int lastStop(const Stops& stops);
 int stopToward(const Stops& stops, int column, int row, Toward way);
 // The nearest stop to the cell, for a pointer left on a blank.
 int nearestStop(const Stops& stops, int column, int row);
-// On a digit row: the stop of the same span that shows the digit.
+// On a digit row: the stop of the same row, or of a digit row right below
+// or above it, that shows the digit.
 int digitStop(const Stops& stops, int at, char digit);
 // The stop of the page button.
 int pageStop(const Stops& stops);

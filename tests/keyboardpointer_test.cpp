@@ -89,12 +89,16 @@ TEST(KeyboardPointer, ADigitKeyOnADigitRowChoosesThatDigit) {
         const char* keys;
         const char* skill;
         const char* episode;
+        const char* mission;
     };
     const Case cases[] = {
-        {"DOOM2.EXE", "key Right;key Down;type 4", "4", ""},
-        {"DOOM2.EXE", "type 4", "3", ""},                     // on the networking device
-        {"DOOM2.EXE", "key Right;key Down;type 7", "3", ""},  // skill has no 7
-        {"DOOM.EXE", "key Down;type 3", "3", "3"},
+        {"DOOM2.EXE", "key Right;key Down;type 4", "4", "", ""},
+        {"DOOM2.EXE", "type 4", "3", "", ""},                     // on the networking device
+        {"DOOM2.EXE", "key Right;key Down;type 7", "3", "", ""},  // skill has no 7
+        {"DOOM.EXE", "key Down;type 3", "3", "3", "1"},
+        // Missions 1 to 4 and 5 to 9 are one choice on two rows.
+        {"DOOM.EXE", "key Down;key Down;type 7", "3", "1", "7"},
+        {"DOOM.EXE", "key Down;key Down;key Down;type 2", "3", "1", "2"},
     };
     for (const Case& test : cases) {
         GameDirectory dir({test.game});
@@ -102,6 +106,7 @@ TEST(KeyboardPointer, ADigitKeyOnADigitRowChoosesThatDigit) {
         EXPECT_EQ(settings.skill, test.skill) << test.game << ": " << test.keys;
         if (*test.episode != 0) {
             EXPECT_EQ(settings.episode, test.episode) << test.keys;
+            EXPECT_EQ(settings.mission, test.mission) << test.keys;
         }
     }
 }
