@@ -1,4 +1,5 @@
 #pragma once
+#include "editors/networkpanel.h"
 #include "platform/text.h"
 #include "settings/games.h"
 #include "settings/settings.h"
@@ -30,7 +31,10 @@ struct DigitChoice {
 constexpr DigitRow missionRows[] = {{28, 39, 10, '1', 4, &settings.mission, 25},
                                     {25, 39, 11, '5', 5, &settings.mission, 25}};
 constexpr DigitRow skillRow = {25, 39, 13, '1', 5, &settings.skill, 25};
-constexpr DigitRow comPortRow = {68, 80, 6, '1', 4, &settings.comPort, 68};
+constexpr DigitRow comPortRow = {
+    networkField::comPort.valueColumn, networkField::comPort.clickLast, networkField::comPort.row,
+    '1', 4, &settings.comPort, networkField::comPort.valueColumn};
+static_assert(networkField::comPort.valueWidth == 3 * comPortRow.digits);
 
 constexpr DigitChoice missions = {missionRows, 2};
 constexpr DigitChoice skills = {&skillRow, 1};

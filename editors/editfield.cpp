@@ -1,5 +1,6 @@
 #include "editors/editfield.h"
 #include "editors/levelinfo.h"
+#include "editors/networkpanel.h"
 #include "platform/colors.h"
 #include "platform/hostgame.h"
 #include "platform/keyboard.h"
@@ -56,9 +57,16 @@ constexpr FieldRule demoFileName(FieldRule base) {
     return base;
 }
 
+// A network panel field at the cell its row gives.
+constexpr FieldRule panelValue(TextBase* setting, const NetworkField& field, const char* accepted,
+                               EntryStart start, ShownForm shown) {
+    return rule(setting, field.valueColumn, field.row, field.valueWidth, field.valueWidth,
+                accepted, start, shown);
+}
+
 constexpr FieldRule ipxPortRule() {
-    return number(rule(&settings.ipxPort, 74, 6, 5, 5, digits, EntryStart::emptyKeepingPrevious,
-                       ShownForm::rightAligned),
+    return number(panelValue(&settings.ipxPort, networkField::ipxPort, digits,
+                             EntryStart::emptyKeepingPrevious, ShownForm::rightAligned),
                   nullptr, 64000, OverHighest::previous);
 }
 
@@ -87,8 +95,8 @@ constexpr FieldRule mapNumberRule() {
 }
 
 constexpr FieldRule playersRule() {
-    FieldRule result = number(rule(&settings.players, 78, 7, 1, 1, "", EntryStart::empty,
-                                   ShownForm::text),
+    FieldRule result = number(panelValue(&settings.players, networkField::players, "",
+                                         EntryStart::empty, ShownForm::text),
                               "2", 0, OverHighest::nothing);
     result.playerDigits = true;
     return result;
@@ -102,16 +110,17 @@ constexpr FieldRule vfxParamsRule() {
 }
 
 constexpr FieldRule callWaitingRule() {
-    FieldRule result = rule(&settings.callWaitingSeq, 74, 9, 5, 5, callWaitingCharacters,
-                            EntryStart::current, ShownForm::rightAlignedOrNone);
+    FieldRule result = panelValue(&settings.callWaitingSeq, networkField::callWaiting,
+                                  callWaitingCharacters, EntryStart::current,
+                                  ShownForm::rightAlignedOrNone);
     result.clearOffset = -1;  // where "<none>" starts
     result.clearWidth = 6;
     return result;
 }
 
 constexpr FieldRule callNumberRule() {
-    FieldRule result = rule(&settings.callNumber, 62, 10, 17, 17, callNumberCharacters,
-                            EntryStart::current, ShownForm::typed);
+    FieldRule result = panelValue(&settings.callNumber, networkField::callNumber,
+                                  callNumberCharacters, EntryStart::current, ShownForm::typed);
     result.typingBackground = callerBackground;
     return result;
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr Ring<ConnectMethod> connectMethods = {
     {ConnectMethod::dial, ConnectMethod::connected, ConnectMethod::answer}};
 constexpr Ring<DialMethod> dialMethods = {{DialMethod::pulse, DialMethod::tone}};
+static_assert(networkField::connectMethod.valueWidth == shownWidth<ConnectMethod>() &&
+              networkField::dialMethod.valueWidth == shownWidth<DialMethod>());
 }  // namespace
 
 void stepConnectMethod() {

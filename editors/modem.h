@@ -1,12 +1,15 @@
 #pragma once
+#include "editors/networkpanel.h"
 #include "editors/valuefield.h"
 
 namespace zolt {
 
 // The modem panel's editors: the connect and dial rings, the call-waiting
 // sequence and the number to call.
-constexpr ValueCell connectMethodCell = {62, 7};
-constexpr ValueCell dialMethodCell = {74, 8};
+constexpr ValueCell connectMethodCell = {networkField::connectMethod.valueColumn,
+                                         networkField::connectMethod.row};
+constexpr ValueCell dialMethodCell = {networkField::dialMethod.valueColumn,
+                                      networkField::dialMethod.row};
 
 void stepConnectMethod();
 void stepDialMethod();

@@ -12,29 +12,27 @@
 namespace zolt {
 
 namespace {
-constexpr int firstColumn = 41;
-constexpr int lastColumn = 79;
 constexpr int firstRow = 4;
 constexpr int lastRow = 10;
-constexpr int labelColumn = 42;
 
 struct Label {
     int row;
     const char* text;
 };
 
-constexpr Label serialLabels[] = {{6, "COM Port"}};
-constexpr Label modemLabels[] = {{6, "COM Port"},
-                                 {7, "Connect method"},
-                                 {8, "Dial method"},
-                                 {9, "Call Waiting sequenz"},
-                                 {10, "Call number"}};
+constexpr Label labelOf(const NetworkField& field) { return {field.row, field.label}; }
+
+namespace nf = networkField;
+constexpr Label serialLabels[] = {labelOf(nf::comPort)};
+constexpr Label modemLabels[] = {labelOf(nf::comPort), labelOf(nf::connectMethod),
+                                 labelOf(nf::dialMethod), labelOf(nf::callWaiting),
+                                 labelOf(nf::callNumber)};
 // The players label ends in the game's most players, so it is written apart.
-constexpr Label ipxLabels[] = {{6, "IPX port number"}};
+constexpr Label ipxLabels[] = {labelOf(nf::ipxPort)};
 
 void blankPanel() {
     setColors(labelColors);
-    for (int column = firstColumn; column <= lastColumn; ++column)
+    for (int column = networkPanelFirstColumn; column <= networkPanelLastColumn; ++column)
         for (int row = firstRow; row <= lastRow; ++row) {
             gotoXY(column, row);
             writeChar(' ');
@@ -44,9 +42,9 @@ void blankPanel() {
 template <int Count>
 void drawTitleAndLabels(const char* title, const Label (&labels)[Count]) {
     setColors(panelTitleColors);
-    writeAt(labelColumn, firstRow, title);
+    writeAt(networkLabelColumn, firstRow, title);
     setColors(labelColors);
-    for (const Label& label : labels) writeAt(labelColumn, label.row, label.text);
+    for (const Label& label : labels) writeAt(networkLabelColumn, label.row, label.text);
 }
 
 void drawModemValues() {
@@ -54,10 +52,10 @@ void drawModemValues() {
     writeShown<DialMethod>(dialMethodCell.column, dialMethodCell.row, settings.dialMethod);
     writeCallNumber();
     if (settings.callWaitingSeq.isEmpty()) {
-        writeAt(73, 9, "<none>");
+        writeAt(nf::callWaiting.valueColumn - 1, nf::callWaiting.row, "<none>");
     } else {
-        gotoXY(74, 9);
-        writeRightAligned(settings.callWaitingSeq, 5);
+        gotoXY(nf::callWaiting.valueColumn, nf::callWaiting.row);
+        writeRightAligned(settings.callWaitingSeq, nf::callWaiting.valueWidth);
     }
     writeShown<ConnectMethod>(connectMethodCell.column, connectMethodCell.row, settings.modemConnect);
 }
@@ -66,23 +64,23 @@ void drawComPortRow() { showDigitChoice(comPorts); }
 
 void drawIpxPanel() {
     drawTitleAndLabels("         IPX Network Options         ", ipxLabels);
-    gotoXY(labelColumn, 7);
-    writeText("Number of players (2-");
+    writeAt(networkLabelColumn, nf::players.row, nf::players.label);
     writeNumber(game().mostPlayers);
     writeChar(')');
     setTextColor(valueColor);
-    writeAt(78, 7, settings.players);
-    gotoXY(74, 6);
-    writeRightAligned(settings.ipxPort, 5);
+    writeAt(nf::players.valueColumn, nf::players.row, settings.players);
+    gotoXY(nf::ipxPort.valueColumn, nf::ipxPort.row);
+    writeRightAligned(settings.ipxPort, nf::ipxPort.valueWidth);
 }
 }  // namespace
 
 void writeCallNumber() {
-    gotoXY(62, 10);
+    constexpr NetworkField field = networkField::callNumber;
+    gotoXY(field.valueColumn, field.row);
     if (settings.callNumber.isEmpty())
-        writeRightAligned("<none>", 17);
+        writeRightAligned("<none>", field.valueWidth);
     else
-        writeRightAligned(settings.callNumber, 17);
+        writeRightAligned(settings.callNumber, field.valueWidth);
 }
 
 void drawNetworkPanel() {

@@ -13,7 +13,7 @@ constexpr int lengthOf(const char* text) {
 template <typename Name>
 constexpr bool shownTextsOfOneLength() {
     for (const NamedValue& value : ValueSet<Name>::values) {
-        int length = lengthOf(ValueSet<Name>::values[0].shown);
+        int length = shownWidth<Name>();
         if (lengthOf(value.shown) != length) return false;
         if (value.stepShown != nullptr && lengthOf(value.stepShown) != length) return false;
     }

@@ -82,6 +82,14 @@ constexpr const NamedValue& namedValue(Name name) {
     return ValueSet<Name>::values[static_cast<int>(name)];
 }
 
+// The cells every shown text of the set takes.
+template <typename Name>
+constexpr int shownWidth() {
+    int width = 0;
+    while (ValueSet<Name>::values[0].shown[width] != '\0') ++width;
+    return width;
+}
+
 template <typename Name>
 constexpr const char* stored(Name name) {
     return namedValue(name).stored;

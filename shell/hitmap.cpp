@@ -7,6 +7,7 @@
 #include "editors/mapnumber.h"
 #include "editors/modem.h"
 #include "editors/networkdevice.h"
+#include "editors/networkpanel.h"
 #include "launch/outside.h"
 #include "platform/mouse.h"
 #include "screens/about.h"
@@ -41,11 +42,18 @@ constexpr RegionPart valuePart(Option option, bool hide, Pause pause) {
             static_cast<unsigned char>(valueLastColumn(row)), value(option), hide, pause};
 }
 
+// A network panel field's region, over the columns its row gives.
+constexpr HitRegion panelRegion(const NetworkField& field, Only only, Action action, bool hide,
+                                Pause pause) {
+    return {field.row, field.clickFirst, field.clickLast, E, 0, only, action, hide, pause, false};
+}
+
 constexpr RegionPart loadSavegameParts[] = {boxPart(Option::loadGame, true, none),
                                             valuePart(Option::loadGame, false, none)};
 constexpr RegionPart turboParts[] = {boxPart(Option::turbo, true, ms(300)),
                                      valuePart(Option::turbo, true, none)};
-constexpr RegionPart playersParts[] = {{41, 79, editPlayers, false, none}};
+constexpr RegionPart playersParts[] = {
+    {networkPanelFirstColumn, networkPanelLastColumn, editPlayers, false, none}};
 constexpr RegionPart gameTypeParts[] = {{2, 39, stepGameType, false, none}};
 constexpr RegionPart enableParts[] = {boxPart(Option::parameters, false, none),
                                       boxPart(Option::pwads, false, none)};
@@ -76,7 +84,7 @@ constexpr HitRegion firstRegions[] = {
 constexpr HitRegion laterRegions[] = {
     withParts({15, 65, 78, E, 1, Only::always, nullptr,            false, none,         false}, turboParts),  // Turbo
     {4, 2, 39, E, 0, Only::always,    stepNetworkDevice,         true,  ms(500),      false},  // networking device
-    withParts({7, 31, 80, E, 0, Only::ipx,     nullptr,            false, delay,        false}, playersParts),  // players
+    withParts(panelRegion(networkField::players, Only::ipx, nullptr, false, delay), playersParts),
     {10, 2, 39, E, 0, Only::classes,  stepHexenClass,            true,  delay,        false},  // class
     {8, 22, 80, E, 0, Only::episodes, chooseEpisode,             false, delay,        false},  // episode
     {10, 28, 80, E, 0, Only::episodes, chooseFirstMissions,      false, delay,        false},  // mission 1-4
@@ -89,12 +97,12 @@ constexpr HitRegion laterRegions[] = {
     {8, 33, 35, E, 0, Only::maps,     mapStepUp,                 false, none,         false},  // map up
     {13, 25, 80, E, 0, Only::always,  chooseSkill,               false, delay,        false},  // skill
     withParts({15, 2, 80, E, 0, Only::always,  nullptr,            true,  ms(500),      false}, gameTypeParts),  // game type
-    {6, 41, 79, E, 0, Only::ipx,      editIpxPort,               false, delay,        false},  // IPX port
-    {6, 68, 80, E, 0, Only::notIpx,   chooseComPort,             false, delay,        false},  // COM port
-    {7, 41, 79, E, 0, Only::modem,    stepConnectMethod,         true,  {true, 300},  false},  // connect method
-    {8, 41, 79, E, 0, Only::modem,    stepDialMethod,            false, ms(200),      false},  // dial method
-    {9, 41, 79, E, 0, Only::modem,    editCallWaiting,           false, delay,        false},  // call waiting
-    {10, 41, 79, E, 0, Only::modem,   editCallNumber,            true,  delay,        false},  // call number
+    panelRegion(networkField::ipxPort,       Only::ipx,    editIpxPort,       false, delay),
+    panelRegion(networkField::comPort,       Only::notIpx, chooseComPort,     false, delay),
+    panelRegion(networkField::connectMethod, Only::modem,  stepConnectMethod, true,  {true, 300}),
+    panelRegion(networkField::dialMethod,    Only::modem,  stepDialMethod,    false, ms(200)),
+    panelRegion(networkField::callWaiting,   Only::modem,  editCallWaiting,   false, delay),
+    panelRegion(networkField::callNumber,    Only::modem,  editCallNumber,    true,  delay),
     withParts({14, 1, 80, E, 2, Only::always,  nullptr,            true,  ms(500),      false}, enableParts),  // Load Parameters, Load PWADs
     withParts({18, 1, 80, E, 2, Only::always,  nullptr,            true,  ms(300),      false}, vfxParts),  // VFX-1
     {22, 3, 17, E, 0, Only::always,   startGameButton,           false, none,         false},  // Start Game
