@@ -86,8 +86,8 @@ constexpr FieldRule maxDemoSizeRule() {
 }
 
 constexpr FieldRule mapNumberRule() {
-    FieldRule result = number(rule(&settings.mapNumber, 0, 0, 2, 2, digits, EntryStart::empty,
-                                   ShownForm::text),
+    FieldRule result = number(rule(&settings.mapNumber, 0, 0, mapNumberCells, mapNumberCells,
+                                   digits, EntryStart::empty, ShownForm::text),
                               "1", -1, OverHighest::highest);
     result.zeroGivesWhenEmpty = true;
     result.redrawDependents = showLevelInfo;

@@ -22,11 +22,17 @@ enum class GameTypes : unsigned char {
 // Which bytes of a savegame name its level.
 enum class SavegameLevel : unsigned char { episodeAndMap, map42, map44 };
 
-// Where a game that picks a map shows its number, on the game panel.
+// Where a game that picks a map shows its number, on the game panel. The
+// hit map's entry region reaches from mapLabelColumn over the number's two
+// cells; each arrow button takes three cells.
+constexpr unsigned char mapLabelColumn = 3;
+constexpr unsigned char mapNumberCells = 2;
+constexpr unsigned char mapArrowCells = 3;
+
 struct MapPanel {
-    const char* rangeLabel = nullptr;  // at (3, 8), before the map count
+    const char* rangeLabel = nullptr;  // at (mapLabelColumn, 8), before the map count
     const char* rangeEnd = nullptr;    // after it
-    const char* entryLabel = nullptr;  // at (3, 10); nullptr: none
+    const char* entryLabel = nullptr;  // at (mapLabelColumn, 10); nullptr: none
     unsigned char column = 0, row = 0;  // the map number; its arrow buttons stand on its row
     unsigned char downColumn = 0, upColumn = 0;
     unsigned char arrowColor = 0;

@@ -15,6 +15,7 @@
 #include "screens/phonebook.h"
 #include "screens/pwads.h"
 #include "screens/savegames.h"
+#include "settings/games.h"
 #include "shell/launchbuttons.h"
 #include "shell/miscpage.h"
 
@@ -80,7 +81,8 @@ constexpr HitRegion firstRegions[] = {
 };
 
 // After the options' own regions, which all lie on the misc rows: the game
-// type's region reaches over row 15 and comes after them.
+// type's region reaches over row 15 and comes after them. The map panels'
+// regions, built from the game rows, come between these and lastRegions.
 constexpr HitRegion laterRegions[] = {
     withParts({15, 65, 78, E, 1, Only::always, nullptr,            false, none,         false}, turboParts),  // Turbo
     {4, 2, 39, E, 0, Only::always,    stepNetworkDevice,         true,  ms(500),      false},  // networking device
@@ -89,12 +91,9 @@ constexpr HitRegion laterRegions[] = {
     {8, 22, 80, E, 0, Only::episodes, chooseEpisode,             false, delay,        false},  // episode
     {10, 28, 80, E, 0, Only::episodes, chooseFirstMissions,      false, delay,        false},  // mission 1-4
     {11, 25, 80, E, 0, Only::episodes, chooseLaterMissions,      false, delay,        false},  // mission 5-9
-    {10, 3, 16, E, 0, Only::maps,     editMapNumber,             false, delay,        false},  // map entry
-    {8, 3, 27, E, 0, Only::maps,      editMapNumber,             false, delay,        false},  // map entry
-    {10, 18, 20, E, 0, Only::maps,    mapStepDown,               false, none,         false},  // map down
-    {10, 22, 24, E, 0, Only::maps,    mapStepUp,                 false, none,         false},  // map up
-    {8, 29, 31, E, 0, Only::maps,     mapStepDown,               false, none,         false},  // map down
-    {8, 33, 35, E, 0, Only::maps,     mapStepUp,                 false, none,         false},  // map up
+};
+
+constexpr HitRegion lastRegions[] = {
     {13, 25, 80, E, 0, Only::always,  chooseSkill,               false, delay,        false},  // skill
     withParts({15, 2, 80, E, 0, Only::always,  nullptr,            true,  ms(500),      false}, gameTypeParts),  // game type
     panelRegion(networkField::ipxPort,       Only::ipx,    editIpxPort,       false, delay),
@@ -116,6 +115,42 @@ constexpr HitRegion laterRegions[] = {
     {22, 69, 79, E, 0, Only::always,  nullptr,                   false, none,         true},  // Quit
     {24, 69, 79, E, 0, Only::always,  idSetup,                   false, none,         false},  // ID Setup
 };
+
+// A map panel takes its clicks on the row of its number, and the map
+// condition gives a row's regions to the game whose number stands there: one
+// set of regions for each row, from the first game whose number is on it.
+constexpr int mapRegionsPerPanel = 3;
+
+constexpr bool firstMapPanelOnItsRow(int at) {
+    if (gameRows[at].mapCount == 0) return false;
+    for (int before = 0; before < at; ++before)
+        if (gameRows[before].mapCount != 0 && gameRows[before].map.row == gameRows[at].map.row)
+            return false;
+    return true;
+}
+
+constexpr bool mapPanelsOfOneRowAlike() {
+    for (const GameRow& one : gameRows)
+        for (const GameRow& other : gameRows)
+            if (one.mapCount != 0 && other.mapCount != 0 && one.map.row == other.map.row &&
+                (one.map.column != other.map.column || one.map.downColumn != other.map.downColumn ||
+                 one.map.upColumn != other.map.upColumn))
+                return false;
+    return true;
+}
+static_assert(mapPanelsOfOneRowAlike(), "games whose map number shares a row share its regions");
+
+constexpr int mapPanelRows() {
+    int count = 0;
+    for (int at = 0; at < gameCount; ++at)
+        if (firstMapPanelOnItsRow(at)) ++count;
+    return count;
+}
+
+constexpr HitRegion mapRegion(const MapPanel& map, unsigned char first, unsigned char last,
+                              Action action, Pause pause) {
+    return {map.row, first, last, E, 0, Only::maps, action, false, pause, false};
+}
 
 constexpr HitRegion ownRegion(const MiscOption& row, OptionPart part) {
     bool box = part == OptionPart::box;
@@ -143,7 +178,8 @@ constexpr int countOf(const HitRegion (&)[Count]) {
     return Count;
 }
 
-constexpr int regionCount = countOf(firstRegions) + ownRegionCount() + countOf(laterRegions);
+constexpr int regionCount = countOf(firstRegions) + ownRegionCount() + countOf(laterRegions) +
+                            mapRegionsPerPanel * mapPanelRows() + countOf(lastRegions);
 
 struct RegionTable {
     HitRegion regions[regionCount];
@@ -159,6 +195,17 @@ constexpr RegionTable buildHitMap() {
         if (row.value != nullptr) table.regions[at++] = ownRegion(row, OptionPart::value);
     }
     for (const HitRegion& region : laterRegions) table.regions[at++] = region;
+    for (int game = 0; game < gameCount; ++game) {
+        if (!firstMapPanelOnItsRow(game)) continue;
+        const MapPanel& map = gameRows[game].map;
+        table.regions[at++] = mapRegion(map, mapLabelColumn, map.column + mapNumberCells - 1,
+                                        editMapNumber, delay);
+        table.regions[at++] = mapRegion(map, map.downColumn, map.downColumn + mapArrowCells - 1,
+                                        mapStepDown, none);
+        table.regions[at++] = mapRegion(map, map.upColumn, map.upColumn + mapArrowCells - 1,
+                                        mapStepUp, none);
+    }
+    for (const HitRegion& region : lastRegions) table.regions[at++] = region;
     return table;
 }
 

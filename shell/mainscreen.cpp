@@ -88,10 +88,10 @@ void drawEpisodeRows(const GameRow& game) {
 
 void drawMapRows(const GameRow& game) {
     const MapPanel& map = game.map;
-    writeLabel(3, episodeLabelRow, map.rangeLabel);
+    writeLabel(mapLabelColumn, episodeLabelRow, map.rangeLabel);
     writeNumber(game.mapCount);
     writeText(map.rangeEnd);
-    if (map.entryLabel != nullptr) writeLabel(3, missionLabelRow, map.entryLabel);
+    if (map.entryLabel != nullptr) writeLabel(mapLabelColumn, missionLabelRow, map.entryLabel);
     writeArrowButtons(map.downColumn, map.upColumn, map.row, map.arrowColor);
     if (game.classes) writeLabel(3, missionLabelRow, "Hexen Character Class");
 }
