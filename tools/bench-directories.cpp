@@ -4,6 +4,7 @@
 // simulated machine, whose virtual clock leaves only the real work to time;
 // a screen's time is that of a start and its opening less that of a start.
 #include "platform/sim/scenario.h"
+#include "tools/benchtiming.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,20 +20,8 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
-double millisecondsOf(const std::function<void()>& work) {
-    auto from = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void readDirectory() {
     DIR* dir = opendir(".");
     long names = 0;

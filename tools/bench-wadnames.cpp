@@ -10,6 +10,8 @@
 #include "platform/wadnames.h"
 #include "tests/helpers/wadfile.h"
 
+#include "tools/benchtiming.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,22 +24,10 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 constexpr int pwads = 10;
 constexpr size_t lumpBytes = (1 << 20) - 64;
-
-double millisecondsOf(const std::function<void()>& work) {
-    auto from = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::string repeated(const std::string& piece) {
     std::string text;
