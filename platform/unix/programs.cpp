@@ -118,14 +118,11 @@ int runInDosbox(const std::string& dosName, const std::string& tail) {
         return dosInvalidFormat;
     std::string configuration = networkConfiguration(network, start.arguments);
     if (!network.settings.empty() && configuration.empty()) return dosNotEnoughMemory;
-    int error;
-    if (network.servesLan) {
-        // The others connect once its tunnel server is up: they would not try again.
-        LanServing told(dosboxLookPort, [] { return udpPortBound(dosboxIpxPort); });
-        error = runChild(start);
-    } else {
-        error = runChild(start);
-    }
+    // The others connect once its tunnel server is up: they would not try again.
+    std::optional<LanServing> told;
+    if (network.servesLan) told.emplace(dosboxLookPort, [] { return udpPortBound(dosboxIpxPort); });
+    int error = runChild(start);
+    told.reset();
     if (!configuration.empty()) unlink(configuration.c_str());
     // DOSBox ended by the signal that ends ZOLT says nothing of the program.
     if (error != dosOk || endRequestSignal() != 0) return error;
